@@ -1,0 +1,70 @@
+// Reading the coefficients from a byte stream, by the program's own number grammar.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Stores up to SIZE bytes of further input in BUFFER and returns how many it
+// stored; 0 means the input has ended.
+using byte_source = std::size_t (*)(void* context, char* buffer, std::size_t size);
+
+// Buffered input: the reader pulls bytes from SOURCE only when it has used up
+// what it holds, so it never asks for more than the number being read needs.
+struct input_stream {
+  byte_source source = nullptr;
+  void* context = nullptr;
+  std::array<char, 4096> buffer{};
+  std::size_t next = 0;
+  std::size_t end = 0;
+  bool ended = false;
+};
+
+// Why a number could not be read. The grammar: white space; an optional sign;
+// decimal digits with at most one decimal point and at least one digit; an
+// optional exponent of e or E, an optional sign and at least one digit.
+enum class read_error {
+  none,
+  end_of_input,     // Input ended before a number started.
+  no_digits,        // A number needs a digit before its exponent: "x", "+", ".".
+  exponent_digits,  // An exponent letter needs digits after it: "1e", "1e+".
+  out_of_range,     // The value is beyond the largest double: "1e400".
+};
+
+// How many significant digits a number keeps. Deciding the correctly rounded
+// double never needs more than 768; the rest are only noted as dropped.
+inline constexpr std::size_t max_kept_digits = 800;
+
+// The number as written. Its value is DIGITS × 10^EXPONENT, exactly unless
+// TRUNCATED says that nonzero digits beyond the kept ones were dropped.
+struct decimal_number {
+  bool negative = false;
+  std::string digits;  // significant digits, without leading or trailing zeros; empty for zero
+  bool truncated = false;
+  std::int64_t exponent = 0;
+};
+
+struct number_read {
+  double value = 0.0;  // correctly rounded; 0 when ERROR is set
+  decimal_number written;
+  read_error error = read_error::none;
+};
+
+// Reads the next number from IN and leaves the character that ended it unread.
+// Memory stays bounded whatever the input: white space and digits beyond
+// max_kept_digits are counted, never stored. Values below the smallest double
+// round to zero like any other; only values above the largest fail.
+number_read read_number(input_stream& in);
+
+// The three coefficients of a·x² + b·x + c = 0, in the order they are read.
+struct coefficients {
+  number_read a;
+  number_read b;
+  number_read c;
+  read_error error = read_error::none;  // the first failure; later coefficients stay unread
+};
+
+// Reads a, b and c from IN. Stops at the first failure, so that a mistyped
+// coefficient never leaves the program waiting for more input.
+coefficients read_coefficients(input_stream& in);

@@ -1,0 +1,21 @@
+// Solving a·x² + b·x + c = 0 over the real numbers.
+#pragma once
+
+#include "input.h"
+
+enum class outcome {
+  data_error,     // a coefficient could not be read, or a is zero
+  two_roots,      // x1 and x2
+  double_root,    // x0
+  no_real_roots,  // the discriminant is negative
+};
+
+struct solution {
+  outcome kind = outcome::data_error;
+  double x1 = 0.0;  // (-b - sqrt(b² - 4ac)) / 2a
+  double x2 = 0.0;  // (-b + sqrt(b² - 4ac)) / 2a
+  double x0 = 0.0;  // -b / 2a
+};
+
+// Classifies the equation whose coefficients K holds and finds its roots.
+solution solve(const coefficients& k);
