@@ -1,0 +1,233 @@
+// The built program, run as a user or a script runs it: piped input, exact
+// bytes on standard output, nothing on standard error, and the exit status.
+//
+// Usage: end_to_end_test PROGRAM [--runner COMMAND] [--windows] [gtest flags]
+// With --windows, PROGRAM is the Windows build run through COMMAND (wine):
+// line ends become "\r\n" and the command interpreter's pause follows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace {
+
+struct target {
+  std::string program;
+  std::string runner;
+  bool windows = false;
+};
+
+target& under_test() {
+  static target t;
+  return t;
+}
+
+const std::string prompt = "podaj a,b,c";
+const std::string data_error =
+    "b\xB3\xB9"
+    "d danych\n";
+const std::string no_real_roots = "brak pierwiastk\xF3w rzeczywistych\n";
+
+// What Wine's command interpreter prints for "pause" with input at its end.
+const std::string windows_pause = "Press any key to continue... ";
+
+struct row {
+  std::string name;
+  std::string input;
+  std::string expected;  // standard output after the prompt, "\n" line ends
+  std::vector<std::string> env{};
+};
+
+std::vector<row> outcome_rows() {
+  return {
+      {"TwoRoots", "1 -3 2\n", "x1 = 1\nx2 = 2\n"},
+      {"RootsKeepTheOrderOfTheFormulas", "-1 0 1\n", "x1 = 1\nx2 = -1\n"},
+      {"SixSignificantDigits", "3 -1 0\n", "x1 = 0\nx2 = 0.333333\n"},
+      {"ThreeDigitExponents", "1 0 -1e12\n", "x1 = -1e+006\nx2 = 1e+006\n"},
+      {"DoubleRoot", "1 2 1\n", "x0 = -1\n"},
+      {"DoubleRootNegativeZero", "1 0 0\n", "x0 = -0\n"},
+      {"NoRealRoots", "1 0 1\n", no_real_roots},
+      {"LinearEquationIsNotSolved", "0 5 1\n", data_error},
+      {"NegativeZeroIsZero", "-0 1 1\n", data_error},
+      {"InputWithoutLineEnd", "1 -3 2", "x1 = 1\nx2 = 2\n"},
+      {"ExtraInputIsNotRead", "1 -3 2 4 5 x\n", "x1 = 1\nx2 = 2\n"},
+      {"LinesAndTabs", "\t1\n\n-3\r\n 2 \n", "x1 = 1\nx2 = 2\n"},
+      {"UnderflowToZeroA", "1e-400 1 1\n", data_error},
+      {"UnderflowToZeroB", "1 1e-400 -1\n", "x1 = -1\nx2 = 1\n"},
+      {"LongDigitStrings", "1." + std::string(2000, '0') + " -3." + std::string(3000, '0') + " 2\n",
+       "x1 = 1\nx2 = 2\n"},
+  };
+}
+
+std::vector<row> bad_input_rows() {
+  std::vector<row> rows;
+  const std::pair<const char*, const char*> tokens[] = {
+      {"Letter", "x"},
+      {"ExponentWithoutDigits", "1e"},
+      {"LonePoint", "."},
+      {"LoneSign", "+"},
+      {"Infinity", "inf"},
+      {"NaN", "nan"},
+      {"Overflow", "1e400"},
+      {"NegativeOverflow", "-1e400"},
+      {"SignedExponentOnly", "1e-"},
+  };
+  for (const auto& [name, token] : tokens) {
+    const std::string t = token;
+    rows.push_back({std::string(name) + "InA", t + " 1 1\n", data_error});
+    rows.push_back({std::string(name) + "InB", "1 " + t + " -2\n", data_error});
+    rows.push_back({std::string(name) + "InC", "1 -3 " + t + "\n", data_error});
+  }
+  rows.push_back({"Commas", "1,2,3\n", data_error});
+  rows.push_back({"Hexadecimal", "1 0x10 1\n", data_error});
+  rows.push_back({"EmptyInput", "", data_error});
+  rows.push_back({"OnlyA", "1\n", data_error});
+  rows.push_back({"OnlyAAndB", "1 -3", data_error});
+  rows.push_back({"OnlyBlanks", "  \n\t\n", data_error});
+  return rows;
+}
+
+std::vector<row> exponent_setting_rows() {
+  std::vector<row> rows;
+  const std::pair<const char*, const char*> settings[] = {
+      {"Two", "2"},   {"One", "1"},  {"Zero", "0"},      {"TwentyFive", "25"},
+      {"Three", "3"}, {"Empty", ""}, {"NotADigit", "x"},
+  };
+  for (const auto& [name, value] : settings) {
+    const char first = value[0];
+    const bool two = first == '0' || first == '1' || first == '2';
+    rows.push_back({std::string("ExponentDigits") + name,
+                    "1 0 -1e12\n",
+                    two ? "x1 = -1e+06\nx2 = 1e+06\n" : "x1 = -1e+006\nx2 = 1e+006\n",
+                    {std::string("PRINTF_EXPONENT_DIGITS=") + value}});
+  }
+  return rows;
+}
+
+std::string with_platform_line_ends(const std::string& text) {
+  if (!under_test().windows) return text;
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+process_options options_for(const std::string& input, const std::vector<std::string>& env) {
+  process_options o;
+  if (!under_test().runner.empty()) o.argv.push_back(under_test().runner);
+  o.argv.push_back(under_test().program);
+  o.input.push_back({input});
+  o.set_env = env;
+  o.set_env.push_back("LC_ALL=C");
+  o.unset_env = {"PRINTF_EXPONENT_DIGITS", "LANG", "LANGUAGE"};
+  return o;
+}
+
+std::string expected_output(const std::string& after_prompt) {
+  std::string out = prompt + with_platform_line_ends(after_prompt);
+  if (under_test().windows) out += windows_pause;
+  return out;
+}
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const row& r, std::ostream* os) { *os << r.name; }
+
+class EndToEnd : public testing::TestWithParam<row> {};
+
+TEST_P(EndToEnd, WritesExactlyTheExpectedBytes) {
+  const row& r = GetParam();
+  const process_result result = run_process(options_for(r.input, r.env));
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(result.out, expected_output(r.expected));
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_status, 0);
+}
+
+std::string row_name(const testing::TestParamInfo<row>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, EndToEnd, testing::ValuesIn(outcome_rows()), row_name);
+INSTANTIATE_TEST_SUITE_P(BadInput, EndToEnd, testing::ValuesIn(bad_input_rows()), row_name);
+INSTANTIATE_TEST_SUITE_P(ExponentSetting, EndToEnd, testing::ValuesIn(exponent_setting_rows()),
+                         row_name);
+
+TEST(EndToEndEnvironment, UnsetExponentSettingMeansThreeDigits) {
+  const process_result result = run_process(options_for("1 0 -1e12\n", {}));
+  EXPECT_EQ(result.out, expected_output("x1 = -1e+006\nx2 = 1e+006\n"));
+}
+
+// Input that stays open: the program must finish once it has all it needs,
+// and also after a failed coefficient, without waiting for more lines.
+TEST(EndToEndInput, DoesNotWaitForInputItDoesNotNeed) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"1 -3 2\n", "x1 = 1\nx2 = 2\n"},
+      {"1e\n", data_error},
+      {"1 1e400\n", data_error},
+      {"x\n", data_error},
+  };
+  for (const auto& [input, expected] : cases) {
+    SCOPED_TRACE(input);
+    process_options o = options_for(input, {});
+    o.keep_stdin_open = true;
+    o.timeout_ms = 10000;
+    const process_result result = run_process(o);
+    ASSERT_FALSE(result.timed_out);
+    EXPECT_EQ(result.out, expected_output(expected));
+    EXPECT_EQ(result.exit_status, 0);
+  }
+}
+
+TEST(EndToEndInput, ClosedStandardInputIsADataError) {
+  if (under_test().windows) GTEST_SKIP() << "Wine opens its own standard input";
+  process_options o = options_for("", {});
+  o.close_stdin = true;
+  const process_result result = run_process(o);
+  EXPECT_EQ(result.out, expected_output(data_error));
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_status, 0);
+}
+
+// Output that cannot be written is the one failure reported as such.
+TEST(EndToEndOutput, FullDeviceIsAWriteError) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  process_options o = options_for("1 -3 2\n", {});
+  o.stdout_path = "/dev/full";
+  const process_result result = run_process(o);
+  EXPECT_EQ(result.err, "quadratic_solver: write error: No space left on device" +
+                            with_platform_line_ends("\n"));
+  EXPECT_EQ(result.exit_status, 1);
+}
+
+TEST(EndToEndOutput, ClosedStandardOutputIsAWriteError) {
+  if (under_test().windows) GTEST_SKIP() << "Wine opens its own standard output";
+  process_options o = options_for("1 -3 2\n", {});
+  o.close_stdout = true;
+  const process_result result = run_process(o);
+  EXPECT_EQ(result.err, "quadratic_solver: write error: Bad file descriptor\n");
+  EXPECT_EQ(result.exit_status, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  target& t = under_test();
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--runner" && i + 1 < argc) {
+      t.runner = argv[++i];
+    } else if (arg == "--windows") {
+      t.windows = true;
+    } else {
+      t.program = arg;
+    }
+  }
+  if (t.program.empty() && !GTEST_FLAG_GET(list_tests)) {
+    std::fprintf(stderr, "usage: end_to_end_test PROGRAM [--runner COMMAND] [--windows]\n");
+    return 2;
+  }
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,321 @@
+// Reading numbers: every accepted and rejected form, and correct rounding
+// checked against the C library's strtod, an independent correctly rounded
+// conversion.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cinttypes>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "chunked_input.h"
+#include "input.h"
+
+namespace {
+
+std::string describe(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%a (%.17g)", v, v);
+  return text;
+}
+
+// The rest of the stream after one number: what the reader left unread.
+std::string rest_of(input_stream& in, chunked_input& input) {
+  std::string rest(in.buffer.data() + in.next, in.end - in.next);
+  for (std::size_t i = input.pulls; i < input.chunks.size(); ++i) rest += input.chunks[i];
+  return rest;
+}
+
+number_read read_one(const std::string& text, std::string* rest = nullptr) {
+  chunked_input input{{text}};
+  input_stream in = stream_over(input);
+  number_read n = read_number(in);
+  if (rest != nullptr) *rest = rest_of(in, input);
+  return n;
+}
+
+void expect_same_double(double expected, double actual) {
+  EXPECT_EQ(std::signbit(expected), std::signbit(actual))
+      << "expected " << describe(expected) << ", got " << describe(actual);
+  EXPECT_EQ(expected, actual) << "expected " << describe(expected) << ", got " << describe(actual);
+}
+
+// The reference: strtod on exactly the characters the number is made of.
+double reference_value(const std::string& number) { return std::strtod(number.c_str(), nullptr); }
+
+struct accepted_case {
+  const char* input;
+  const char* number;  // the characters that make the number, white space skipped
+  const char* rest;    // what stays unread
+};
+
+const accepted_case accepted_cases[] = {
+    {"1", "1", ""},
+    {"-3 2", "-3", " 2"},
+    {"+2", "+2", ""},
+    {" \t\n\v\f\r7\n", "7", "\n"},
+    {"0.5", "0.5", ""},
+    {".5", ".5", ""},
+    {"-.5", "-.5", ""},
+    {"5.", "5.", ""},
+    {"007", "007", ""},
+    {"-0", "-0", ""},
+    {"-0.000", "-0.000", ""},
+    {"0e999999999999999999999999", "0e999999999999999999999999", ""},
+    {"1e5", "1e5", ""},
+    {"1E+05x", "1E+05", "x"},
+    {"1e-05", "1e-05", ""},
+    {"1.5x", "1.5", "x"},
+    {"1.2.3", "1.2", ".3"},          // a second point starts the next number
+    {"1,2,3", "1", ",2,3"},          // commas separate nothing
+    {"0x10", "0", "x10"},            // no hexadecimal
+    {"12e3e4", "12e3", "e4"},        // one exponent
+    {"3\xC2\xA0", "3", "\xC2\xA0"},  // no-break space is not white space
+    {"1e-400", "1e-400", ""},        // below the smallest double: zero
+    {"-1e-400", "-1e-400", ""},      // keeps its sign
+    {"1e-99999999999999999999999", "1e-99999999999999999999999", ""},
+    {"4.9406564584124654e-324", "4.9406564584124654e-324", ""},
+    {"2.4703282292062328e-324", "2.4703282292062328e-324", ""},  // just above half the smallest
+    {"2.4703282292062327e-324", "2.4703282292062327e-324", ""},  // just below: zero
+    {"2.2250738585072011e-308", "2.2250738585072011e-308", ""},
+    {"1.7976931348623157e308", "1.7976931348623157e308", ""},
+    {"1.7976931348623158e308", "1.7976931348623158e308", ""},
+    {"0.000000000000000000000000000000000000001e39", "0.000000000000000000000000000000000000001e39",
+     ""},
+    {"100000000000000000000000000000000000000e-38", "100000000000000000000000000000000000000e-38",
+     ""},
+    {"9007199254740993", "9007199254740993", ""},  // halfway: ties to even
+    {"9007199254740995", "9007199254740995", ""},
+};
+
+TEST(ReadNumber, AcceptsEveryFormOfTheGrammar) {
+  for (const auto& row : accepted_cases) {
+    SCOPED_TRACE(row.input);
+    std::string rest;
+    const number_read n = read_one(row.input, &rest);
+    ASSERT_EQ(n.error, read_error::none);
+    expect_same_double(reference_value(row.number), n.value);
+    EXPECT_EQ(rest, row.rest);
+  }
+}
+
+struct rejected_case {
+  const char* input;
+  read_error error;
+};
+
+const rejected_case rejected_cases[] = {
+    {"", read_error::end_of_input},
+    {" \n\t ", read_error::end_of_input},
+    {"x", read_error::no_digits},
+    {"+", read_error::no_digits},
+    {"-", read_error::no_digits},
+    {".", read_error::no_digits},
+    {"-.", read_error::no_digits},
+    {"+-1", read_error::no_digits},
+    {"e5", read_error::no_digits},
+    {".e5", read_error::no_digits},
+    {",5", read_error::no_digits},
+    {"inf", read_error::no_digits},
+    {"nan", read_error::no_digits},
+    {"-infinity", read_error::no_digits},
+    {"\xB3", read_error::no_digits},
+    {"1e", read_error::exponent_digits},
+    {"1e\n2", read_error::exponent_digits},
+    {"1e+", read_error::exponent_digits},
+    {"1E-x", read_error::exponent_digits},
+    {"1e 5", read_error::exponent_digits},
+    {"1e400", read_error::out_of_range},
+    {"-1e400", read_error::out_of_range},
+    {"1.7976931348623159e308", read_error::out_of_range},
+    {"1e99999999999999999999999", read_error::out_of_range},
+    {"0.0000001e99999999999", read_error::out_of_range},
+};
+
+TEST(ReadNumber, RejectsIncompleteNumbersAndOverflow) {
+  for (const auto& row : rejected_cases) {
+    SCOPED_TRACE(row.input);
+    const number_read n = read_one(row.input);
+    EXPECT_EQ(n.error, row.error);
+    EXPECT_EQ(n.value, 0.0);
+  }
+  // A NUL byte is a character like any other, not the end of the input.
+  EXPECT_EQ(read_one(std::string("\0"
+                                 "1",
+                                 2))
+                .error,
+            read_error::no_digits);
+}
+
+TEST(ReadNumber, KeepsTheNumberAsWritten) {
+  struct row {
+    const char* input;
+    bool negative;
+    const char* digits;
+    std::int64_t exponent;
+  };
+  const row rows[] = {
+      {"0.00120", false, "12", -4},     {"1000", false, "1", 3}, {"-0.0", true, "", 0},
+      {"12.5e-3", false, "125", -4},    {"-7E2", true, "7", 2},  {"0e5", false, "", 0},
+      {"100.001", false, "100001", -3},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.input);
+    const number_read n = read_one(r.input);
+    EXPECT_EQ(n.written.negative, r.negative);
+    EXPECT_EQ(n.written.digits, r.digits);
+    EXPECT_EQ(n.written.exponent, r.exponent);
+    EXPECT_FALSE(n.written.truncated);
+  }
+}
+
+// Digits beyond the kept ones are counted: the exponent stays right, the flag
+// says whether anything but zeros was dropped.
+TEST(ReadNumber, DropsDigitsBeyondTheKeptOnesButCountsThem) {
+  const std::string many = "0." + std::string(5000, '7');
+  number_read n = read_one(many);
+  EXPECT_EQ(n.written.digits, std::string(max_kept_digits, '7'));
+  EXPECT_TRUE(n.written.truncated);
+  EXPECT_EQ(n.written.exponent, -static_cast<std::int64_t>(max_kept_digits));
+  expect_same_double(reference_value(many), n.value);
+
+  EXPECT_EQ(read_one(std::string(400, '7')).error, read_error::out_of_range);
+
+  n = read_one("1" + std::string(5000, '0') + "e-5000");
+  EXPECT_EQ(n.written.digits, "1");
+  EXPECT_FALSE(n.written.truncated);
+  EXPECT_EQ(n.value, 1.0);
+
+  n = read_one("0." + std::string(5000, '0') + "3e5001");
+  EXPECT_EQ(n.written.digits, "3");
+  EXPECT_EQ(n.written.exponent, 0);
+  EXPECT_EQ(n.value, 3.0);
+
+  n = read_one("2" + std::string(max_kept_digits, '0') + "1");  // the 1 is dropped
+  EXPECT_EQ(n.written.digits, "2");
+  EXPECT_TRUE(n.written.truncated);
+  EXPECT_EQ(n.written.exponent, static_cast<std::int64_t>(max_kept_digits) + 1);
+}
+
+TEST(ReadNumber, SaturatesHugeExponents) {
+  const std::string huge(100000, '9');
+  EXPECT_EQ(read_one("1e" + huge).error, read_error::out_of_range);
+  const number_read tiny = read_one("-1e-" + huge);
+  EXPECT_EQ(tiny.error, read_error::none);
+  expect_same_double(-0.0, tiny.value);
+  EXPECT_EQ(read_one("0e" + huge).value, 0.0);
+}
+
+// The exact decimal value of a double or of the midpoint of two neighbours,
+// all of its digits: long double holds the midpoint exactly and glibc prints
+// it exactly.
+std::string exact_decimal(long double v) {
+  char text[1200];
+  std::snprintf(text, sizeof text, "%.1100Le", v);
+  return text;
+}
+
+// Halfway points decide rounding on their last digit, which may be the 767th;
+// a nonzero digit after hundreds of zeros must still round them up.
+TEST(ReadNumber, RoundsLongDigitStringsCorrectly) {
+  std::mt19937_64 random(20261214);
+  std::uniform_int_distribution<std::uint64_t> bits(0, 0x7FEFFFFFFFFFFFFEu);
+  for (int i = 0; i < 3000; ++i) {
+    double low = 0;
+    const std::uint64_t b = bits(random);
+    std::memcpy(&low, &b, sizeof low);
+    const double high = std::nextafter(low, INFINITY);
+    const long double middle = (static_cast<long double>(low) + high) / 2;
+    std::string text = exact_decimal(middle);
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    const std::string exponent = text.substr(e);
+    while (mantissa.back() == '0') mantissa.pop_back();
+    const std::string variants[] = {
+        mantissa + exponent,                                // exactly halfway
+        mantissa + std::string(900, '0') + "1" + exponent,  // a hair above
+        mantissa + std::string(1500, '0') + exponent,       // halfway, padded
+    };
+    for (const auto& v : variants) {
+      SCOPED_TRACE(v);
+      const number_read n = read_one(v);
+      ASSERT_EQ(n.error, read_error::none);
+      expect_same_double(reference_value(v), n.value);
+    }
+    if (HasFailure()) break;
+  }
+}
+
+TEST(ReadNumber, RoundsRandomDecimalsCorrectly) {
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> length(1, 40);
+  std::uniform_int_distribution<int> exponent(-360, 330);
+  for (int i = 0; i < 100000; ++i) {
+    std::string text;
+    const int n = length(random);
+    for (int d = 0; d < n; ++d) text.push_back(static_cast<char>('0' + digit(random)));
+    text.insert(static_cast<std::size_t>(digit(random)) % text.size(), ".");
+    text += "e" + std::to_string(exponent(random));
+    const number_read read = read_one(text);
+    errno = 0;
+    const double expected = reference_value(text);
+    if (std::isinf(expected)) {
+      ASSERT_EQ(read.error, read_error::out_of_range) << text;
+    } else {
+      ASSERT_EQ(read.error, read_error::none) << text;
+      ASSERT_EQ(expected, read.value) << text << ": " << describe(read.value);
+    }
+  }
+}
+
+TEST(ReadCoefficients, ReadsThreeAndStopsAtTheThird) {
+  chunked_input input{{"1 -3 2\n", "never pulled"}};
+  input_stream in = stream_over(input);
+  const coefficients k = read_coefficients(in);
+  EXPECT_EQ(k.error, read_error::none);
+  EXPECT_EQ(k.a.value, 1.0);
+  EXPECT_EQ(k.b.value, -3.0);
+  EXPECT_EQ(k.c.value, 2.0);
+  EXPECT_EQ(input.pulls, 1u);  // the line end ended the third number
+}
+
+TEST(ReadCoefficients, WaitsForLinesUntilAllThreeAreThere) {
+  chunked_input input{{"1\n", "\n", "-3", " 2\n", "never pulled"}};
+  input_stream in = stream_over(input);
+  const coefficients k = read_coefficients(in);
+  EXPECT_EQ(k.error, read_error::none);
+  EXPECT_EQ(k.c.value, 2.0);
+  EXPECT_EQ(input.pulls, 4u);
+}
+
+// A failed coefficient ends the reading, so a typing mistake never leaves
+// the program waiting for more lines.
+TEST(ReadCoefficients, StopsAtTheFirstFailure) {
+  struct row {
+    const char* line;
+    read_error error;
+  };
+  const row rows[] = {
+      {"1e\n", read_error::exponent_digits}, {"1 1e400\n", read_error::out_of_range},
+      {"1 2 x\n", read_error::no_digits},    {"1 2 .\n", read_error::no_digits},
+      {"1 2\n", read_error::end_of_input},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.line);
+    chunked_input input{{r.line, "4 5 6\n"}};
+    if (r.error == read_error::end_of_input) input.chunks.pop_back();
+    input_stream in = stream_over(input);
+    EXPECT_EQ(read_coefficients(in).error, r.error);
+    if (r.error != read_error::end_of_input) {
+      EXPECT_EQ(input.pulls, 1u);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The pause in a real terminal: it waits for exactly one key, unechoed and
+// without Enter, puts the terminal settings back as they were, also when a
+// signal ends or stops the program, and never waits when input or output is
+// redirected.
+//
+// Usage: pause_test PROGRAM [gtest flags]
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "terminal.h"
+
+namespace {
+
+std::string& program() {
+  static std::string path;
+  return path;
+}
+
+const std::string pause_prompt = "Naci\x9Cnij dowolny klawisz, aby kontynuowa\xE6 . . .";
+constexpr int patience_ms = 10000;  // only ever reached when something is broken
+
+terminal_options options() {
+  terminal_options o;
+  o.argv = {program()};
+  o.set_env = {"LC_ALL=C"};
+  o.unset_env = {"LANG", "LANGUAGE", "PRINTF_EXPONENT_DIGITS"};
+  return o;
+}
+
+// Starts the program, answers its prompt and waits for the pause.
+class PausedProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    session = start_in_terminal(options());
+    ASSERT_TRUE(wait_for_screen(session, "podaj a,b,c", patience_ms)) << session.screen;
+    type_keys(session, "1 -3 2\n");
+    ASSERT_TRUE(wait_for_screen(session, pause_prompt, patience_ms)) << session.screen;
+  }
+  void TearDown() override { end_session(session); }
+
+  void expect_waiting_for_a_single_key() {
+    EXPECT_EQ(next_event(session, 200).kind, event_kind::none) << "did not wait";
+    const termios now = current_settings(session);
+    EXPECT_EQ(now.c_lflag & ICANON, 0u) << "waits for Enter";
+    EXPECT_EQ(now.c_lflag & ECHO, 0u) << "echoes the key";
+  }
+
+  terminal_session session;
+};
+
+TEST_F(PausedProgram, WaitsForOneKeyThenRestoresTheTerminal) {
+  expect_waiting_for_a_single_key();
+  type_keys(session, "k");
+  const program_event end = next_event(session, patience_ms);
+  EXPECT_EQ(end.kind, event_kind::exited);
+  EXPECT_EQ(end.value, 0);
+  EXPECT_TRUE(same_settings(current_settings(session), session.initial));
+  EXPECT_EQ(session.screen, "podaj a,b,c1 -3 2\r\nx1 = 1\r\nx2 = 2\r\n" + pause_prompt + "\r\n");
+}
+
+// An arrow key sends several bytes at once; none of them may be left over.
+TEST_F(PausedProgram, TakesAllBytesOfOneKey) {
+  type_keys(session, "\x1b[A");
+  EXPECT_EQ(next_event(session, patience_ms).kind, event_kind::exited);
+  // Whatever the shell reads next must be only what is typed next.
+  type_keys(session, "\n");
+  pollfd line{session.slave, POLLIN, 0};
+  ASSERT_EQ(poll(&line, 1, patience_ms), 1);
+  char next[16] = {};
+  EXPECT_EQ(read(session.slave, next, sizeof next), 1) << "left over: " << next;
+}
+
+struct signal_case {
+  const char* name;
+  int signal;
+  const char* key;  // typed on the keyboard, or null to send the signal directly
+};
+
+void PrintTo(const signal_case& c, std::ostream* os) { *os << c.name; }
+
+class SignalDuringPause : public PausedProgram, public testing::WithParamInterface<signal_case> {};
+
+TEST_P(SignalDuringPause, RestoresTheTerminalThenEndsByTheSignal) {
+  const signal_case& c = GetParam();
+  expect_waiting_for_a_single_key();
+  if (c.key != nullptr) {
+    type_keys(session, c.key);
+  } else {
+    kill(session.program, c.signal);
+  }
+  const program_event end = next_event(session, patience_ms);
+  EXPECT_EQ(end.kind, event_kind::killed);
+  EXPECT_EQ(end.value, c.signal);
+  EXPECT_TRUE(same_settings(current_settings(session), session.initial));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringPause,
+                         testing::Values(signal_case{"CtrlC", SIGINT, "\x03"},
+                                         signal_case{"CtrlBackslash", SIGQUIT, "\x1c"},
+                                         signal_case{"Interrupt", SIGINT, nullptr},
+                                         signal_case{"Terminate", SIGTERM, nullptr},
+                                         signal_case{"HangUp", SIGHUP, nullptr},
+                                         signal_case{"Quit", SIGQUIT, nullptr}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Ctrl-Z hands the terminal back as it was; on continuing, the pause takes
+// single keys again.
+TEST_F(PausedProgram, StopsAndContinuesWithTheTerminalRestoredMeanwhile) {
+  type_keys(session, "\x1a");
+  const program_event stop = next_event(session, patience_ms);
+  ASSERT_EQ(stop.kind, event_kind::stopped);
+  EXPECT_EQ(stop.value, SIGTSTP);
+  EXPECT_TRUE(same_settings(current_settings(session), session.initial));
+  kill(session.program, SIGCONT);
+  EXPECT_EQ(next_event(session, patience_ms).kind, event_kind::continued);
+  // The terminal is changed back after the continue is reported; give it time.
+  for (int i = 0; i < 100 && (current_settings(session).c_lflag & ICANON) != 0; ++i) {
+    usleep(10000);
+  }
+  expect_waiting_for_a_single_key();
+  type_keys(session, "k");
+  const program_event end = next_event(session, patience_ms);
+  EXPECT_EQ(end.kind, event_kind::exited);
+  EXPECT_EQ(end.value, 0);
+  EXPECT_TRUE(same_settings(current_settings(session), session.initial));
+}
+
+// A script's pipe on either side means no person is there to press a key.
+TEST(PauseWithRedirection, DoesNotWaitWhenInputIsPiped) {
+  terminal_options o = options();
+  o.stdin_is_terminal = false;
+  o.piped_input = "1 -3 2\n";
+  terminal_session s = start_in_terminal(o);
+  const program_event end = next_event(s, patience_ms);
+  EXPECT_EQ(end.kind, event_kind::exited);
+  EXPECT_EQ(end.value, 0);
+  wait_for_screen(s, "x2 = 2\r\n", patience_ms);
+  EXPECT_EQ(s.screen, "podaj a,b,cx1 = 1\r\nx2 = 2\r\n");
+  end_session(s);
+}
+
+TEST(PauseWithRedirection, DoesNotWaitWhenOutputIsRedirected) {
+  terminal_options o = options();
+  o.stdout_is_terminal = false;
+  terminal_session s = start_in_terminal(o);
+  type_keys(s, "1 -3 2\n");
+  const program_event end = next_event(s, patience_ms);
+  EXPECT_EQ(end.kind, event_kind::exited);
+  EXPECT_EQ(end.value, 0);
+  EXPECT_EQ(s.output, "podaj a,b,cx1 = 1\nx2 = 2\n");
+  EXPECT_TRUE(same_settings(current_settings(s), s.initial));
+  end_session(s);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (argc > 1) program() = argv[1];
+  if (program().empty() && !GTEST_FLAG_GET(list_tests)) {
+    std::fprintf(stderr, "usage: pause_test PROGRAM\n");
+    return 2;
+  }
+  return RUN_ALL_TESTS();
+}

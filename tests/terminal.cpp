@@ -1,0 +1,213 @@
+// Running a program in a pseudo-terminal, as a job-control shell would.
+#include "terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+
+#include "process.h"
+
+namespace {
+
+struct event_message {
+  int kind;
+  int value;
+  pid_t pid;
+};
+
+void send_event(int fd, event_kind kind, int value, pid_t pid) {
+  const event_message m{static_cast<int>(kind), value, pid};
+  (void)!write(fd, &m, sizeof m);
+}
+
+// The shell's side: a session of its own on the terminal, the program in a
+// foreground group of its own, and a report of each change in its state.
+[[noreturn]] void run_shell(const terminal_options& options, int slave, int events, int input_pipe,
+                            int output_pipe) {
+  setsid();
+  ioctl(slave, TIOCSCTTY, 0);
+  std::vector<std::string> args = options.argv;
+  std::vector<std::string> env = make_environment(options.set_env, options.unset_env);
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGTTOU, SIG_IGN);  // a background group may not take the terminal otherwise
+    setpgid(0, 0);
+    tcsetpgrp(slave, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    dup2(options.stdin_is_terminal ? slave : input_pipe, 0);
+    dup2(options.stdout_is_terminal ? slave : output_pipe, 1);
+    dup2(slave, 2);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  send_event(events, event_kind::none, 0, child);
+  for (;;) {
+    int status = 0;
+    if (waitpid(child, &status, WUNTRACED | WCONTINUED) < 0) {
+      if (errno == EINTR) continue;
+      _exit(1);
+    }
+    if (WIFSTOPPED(status)) send_event(events, event_kind::stopped, WSTOPSIG(status), child);
+    if (WIFCONTINUED(status)) send_event(events, event_kind::continued, 0, child);
+    if (WIFEXITED(status)) {
+      send_event(events, event_kind::exited, WEXITSTATUS(status), child);
+      _exit(0);
+    }
+    if (WIFSIGNALED(status)) {
+      send_event(events, event_kind::killed, WTERMSIG(status), child);
+      _exit(0);
+    }
+  }
+}
+
+int milliseconds_left(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Moves whatever the screen and the piped output hold now into the session.
+void drain(terminal_session& s, int timeout_ms) {
+  pollfd fds[2] = {{s.master, POLLIN, 0}, {s.piped_output, POLLIN, 0}};
+  if (poll(fds, 2, timeout_ms) <= 0) return;
+  char buffer[4096];
+  if ((fds[0].revents & POLLIN) != 0) {
+    const ssize_t n = read(s.master, buffer, sizeof buffer);
+    if (n > 0) s.screen.append(buffer, static_cast<std::size_t>(n));
+  }
+  if ((fds[1].revents & (POLLIN | POLLHUP)) != 0) {
+    const ssize_t n = read(s.piped_output, buffer, sizeof buffer);
+    if (n > 0) {
+      s.output.append(buffer, static_cast<std::size_t>(n));
+    } else {
+      close(s.piped_output);
+      s.piped_output = -1;
+    }
+  }
+}
+
+// After the end: the pipe's end of file says all of its output has come; the
+// terminal hands bytes over a little later than they were written, so its
+// output is complete once it has been quiet for a while.
+void collect_last_output(terminal_session& s, std::chrono::steady_clock::time_point deadline) {
+  while (s.piped_output >= 0 && milliseconds_left(deadline) > 0) {
+    drain(s, milliseconds_left(deadline));
+  }
+  for (std::size_t seen = std::string::npos; seen != s.screen.size();) {
+    seen = s.screen.size();
+    drain(s, 100);
+  }
+}
+
+}  // namespace
+
+terminal_session start_in_terminal(const terminal_options& options) {
+  terminal_session s;
+  if (openpty(&s.master, &s.slave, nullptr, nullptr, nullptr) != 0) {
+    throw std::runtime_error("openpty failed");
+  }
+  tcgetattr(s.slave, &s.initial);
+  int events[2];
+  int input[2];
+  int output[2];
+  if (pipe(events) != 0 || pipe(input) != 0 || pipe(output) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+  const pid_t shell = fork();
+  if (shell == 0) {
+    close(s.master);
+    close(events[0]);
+    close(input[1]);
+    close(output[0]);
+    run_shell(options, s.slave, events[1], input[0], output[1]);
+  }
+  close(events[1]);
+  close(input[0]);
+  close(output[1]);
+  s.shell = shell;
+  s.events = events[0];
+  s.piped_output = output[0];
+  (void)!write(input[1], options.piped_input.data(), options.piped_input.size());
+  close(input[1]);
+  fcntl(s.master, F_SETFL, O_NONBLOCK);
+  event_message first{};
+  if (read(s.events, &first, sizeof first) != sizeof first) {
+    throw std::runtime_error("the shell did not start the program");
+  }
+  s.program = first.pid;
+  return s;
+}
+
+bool wait_for_screen(terminal_session& s, std::string_view text, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (s.screen.find(text) == std::string::npos) {
+    const int left = milliseconds_left(deadline);
+    if (left == 0) return false;
+    drain(s, left);
+  }
+  return true;
+}
+
+void type_keys(const terminal_session& s, std::string_view keys) {
+  (void)!write(s.master, keys.data(), keys.size());
+}
+
+program_event next_event(terminal_session& s, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    pollfd fd{s.events, POLLIN, 0};
+    const int left = milliseconds_left(deadline);
+    if (poll(&fd, 1, std::min(left, 20)) > 0) {
+      event_message m{};
+      if (read(s.events, &m, sizeof m) != sizeof m) return {};
+      const auto kind = static_cast<event_kind>(m.kind);
+      if (kind == event_kind::exited || kind == event_kind::killed) {
+        s.program = -1;
+        collect_last_output(s, deadline);
+      }
+      return {kind, m.value};
+    }
+    drain(s, 0);
+    if (left == 0) return {};
+  }
+}
+
+termios current_settings(const terminal_session& s) {
+  termios t{};
+  tcgetattr(s.slave, &t);
+  return t;
+}
+
+void end_session(terminal_session& s) {
+  if (s.program > 0) kill(s.program, SIGKILL);
+  drain(s, 0);
+  for (int* fd : {&s.master, &s.slave, &s.events, &s.piped_output}) {
+    if (*fd >= 0) close(*fd);
+    *fd = -1;
+  }
+  if (s.shell > 0) waitpid(s.shell, nullptr, 0);
+  s.shell = -1;
+}
+
+bool same_settings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}

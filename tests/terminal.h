@@ -1,0 +1,56 @@
+// Running a program in a pseudo-terminal, as a job-control shell would: the
+// program leads its own foreground process group, so Ctrl-C and Ctrl-Z reach
+// it from the keyboard.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct terminal_options {
+  std::vector<std::string> argv;
+  std::vector<std::string> set_env;
+  std::vector<std::string> unset_env;
+  bool stdin_is_terminal = true;   // otherwise a pipe carrying PIPED_INPUT
+  bool stdout_is_terminal = true;  // otherwise a pipe, read into terminal_session::piped_output
+  std::string piped_input;
+};
+
+struct terminal_session {
+  int master = -1;  // the keyboard and the screen
+  int slave = -1;   // kept open to read the terminal's settings
+  int events = -1;  // what the program's parent saw: stops, continues, the end
+  int piped_output = -1;
+  pid_t program = -1;  // -1 once it has ended
+  pid_t shell = -1;
+  std::string screen;  // every byte the terminal showed so far
+  std::string output;  // every byte of piped standard output so far
+  termios initial{};   // the settings before the program started
+};
+
+enum class event_kind { none, stopped, continued, exited, killed };
+
+struct program_event {
+  event_kind kind = event_kind::none;  // none: nothing within the time allowed
+  int value = 0;                       // exit status or signal number
+};
+
+terminal_session start_in_terminal(const terminal_options& options);
+
+// Reads the screen until it shows TEXT; false if TIMEOUT_MS passes first.
+bool wait_for_screen(terminal_session& session, std::string_view text, int timeout_ms);
+
+// Presses keys: the bytes reach the program as typed.
+void type_keys(const terminal_session& session, std::string_view keys);
+
+program_event next_event(terminal_session& session, int timeout_ms);
+
+termios current_settings(const terminal_session& session);
+
+// Kills the program if it still runs, reaps it and closes everything.
+void end_session(terminal_session& session);
+
+bool same_settings(const termios& a, const termios& b);
