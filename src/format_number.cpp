@@ -1,11 +1,11 @@
 // Writing a root as people read it: six significant digits, %g style.
 #include "format_number.h"
 
-#include <array>
-#include <charconv>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
+
+#include "exact.h"
 
 namespace {
 
@@ -16,6 +16,52 @@ void trim_fraction(std::string& digits) {
   if (digits.find('.') == std::string::npos) return;
   while (digits.back() == '0') digits.pop_back();
   if (digits.back() == '.') digits.pop_back();
+}
+
+// floor(log10(2^E)) for |E| < 1650, without floating point.
+int floor_log10_pow2(int e) { return (e * 78913) >> 18; }
+
+// The six significant digits of VALUE (finite, nonnegative), correctly
+// rounded with ties to even, and in EXPONENT the power of ten of the first.
+// Zero gives "000000" and exponent 0.
+std::string six_digits(double value, int& exponent) {
+  exponent = 0;
+  if (value == 0.0) return std::string(significant_digits, '0');
+  const binary_parts parts = parts_of(value);
+  // The first digit's power of ten, from the binary exponent: exact or one too small.
+  const int log2 = static_cast<int>(63 - std::countl_zero(parts.mantissa)) + parts.exponent;
+  exponent = floor_log10_pow2(log2);
+  const big_int lowest = power_of_ten(significant_digits - 1);
+  for (;;) {
+    // VALUE / 10^(exponent - 5) = N / D, both integers.
+    big_int n = parts.mantissa;
+    big_int d = 1;
+    if (parts.exponent >= 0)
+      n <<= parts.exponent;
+    else
+      d <<= -parts.exponent;
+    const int shift = exponent - (significant_digits - 1);
+    if (shift >= 0)
+      d *= power_of_ten(static_cast<unsigned>(shift));
+    else
+      n *= power_of_ten(static_cast<unsigned>(-shift));
+    big_int q;
+    big_int r;
+    divide_qr(n, d, q, r);
+    if (q >= lowest * 10) {  // the estimate was one too small
+      ++exponent;
+      continue;
+    }
+    const int half = static_cast<int>(big_int(r << 1).compare(d));
+    if (half > 0 || (half == 0 && bit_test(q, 0))) ++q;
+    if (q == lowest * 10) {  // 999999.5 and the like carry into a seventh digit
+      q = lowest;
+      ++exponent;
+    }
+    // Six digits fit a machine word; big_int's own conversion would set up
+    // the C++ locale machinery, a cost at every start.
+    return std::to_string(static_cast<std::uint64_t>(q));
+  }
 }
 
 }  // namespace
@@ -34,20 +80,9 @@ std::string format_number(double value, exponent_width width) {
   std::string out = std::signbit(value) ? "-" : "";
   if (std::isinf(value)) return out + "inf";
 
-  // Step 1: the six correctly rounded digits and the exponent of the first,
-  // taken from the standard library's exact scientific conversion.
-  std::array<char, 32> scientific{};
-  const auto result =
-      std::to_chars(scientific.data(), scientific.data() + scientific.size(), std::fabs(value),
-                    std::chars_format::scientific, significant_digits - 1);
-  const std::string_view text(scientific.data(), result.ptr);  // d.ddddde±XX
-  std::string digits;
-  digits.push_back(text[0]);
-  digits.append(text.substr(2, significant_digits - 1));
-  const std::size_t e = text.find('e');
+  // Step 1: the six correctly rounded digits and the exponent of the first.
   int exponent = 0;
-  std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
-  if (text[e + 1] == '-') exponent = -exponent;
+  const std::string digits = six_digits(std::fabs(value), exponent);
 
   // Step 2: fixed notation with 5 - X places, or d.ddddd and the exponent.
   std::string body;

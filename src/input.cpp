@@ -1,10 +1,9 @@
 // Reading the coefficients from a byte stream, by the program's own number grammar.
 #include "input.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <system_error>
+
+#include "exact.h"
 
 namespace {
 
@@ -94,31 +93,24 @@ bool read_exponent(input_stream& in, std::int64_t& exponent) {
 
 // Converts DIGITS × 10^EXPONENT with correct rounding. A truncated number
 // gets one more nonzero digit beyond the kept ones: it stands for the dropped
-// ones, so that the number can neither look exact nor sit on a halfway point.
+// ones, so that the number can neither look exact nor sit on a halfway point,
+// which never needs more than 768 digits to show.
 read_error to_double(const decimal_number& number, double& value) {
   value = 0.0;
   if (!number.digits.empty()) {
     const auto kept = static_cast<std::int64_t>(number.digits.size());
     const std::int64_t leading = number.exponent + kept - 1;  // power of ten of the first digit
     if (leading > 308) return read_error::out_of_range;
-    if (leading >= -325) {  // below 1e-325 a value rounds to zero
-      std::array<char, max_kept_digits + 32> text{};
-      char* const end = text.data() + text.size();
-      char* p = std::copy(number.digits.begin(), number.digits.end(), text.data());
+    if (leading >= -325) {  // below that, a value rounds to zero
+      big_int digits = from_digits(number.digits);
       std::int64_t exponent = number.exponent;
       if (number.truncated) {
-        *p++ = '1';
+        digits = digits * 10 + 1;
         --exponent;
       }
-      *p++ = 'e';
-      p = std::to_chars(p, end, exponent).ptr;
-      const auto [ptr, ec] = std::from_chars(text.data(), p, value);
-      // Out of range is underflow here: overflow was caught above unless
-      // the value sits just past the largest double.
-      if (ec == std::errc::result_out_of_range) {
-        value = 0.0;
-        if (leading >= 0) return read_error::out_of_range;
-      }
+      const auto scale = power_of_ten(static_cast<unsigned>(exponent < 0 ? -exponent : exponent));
+      value = exponent < 0 ? nearest_double(digits, scale) : nearest_double(digits * scale, 1);
+      if (std::isinf(value)) return read_error::out_of_range;
     }
   }
   if (number.negative) value = -value;

@@ -1,0 +1,89 @@
+// Exact arithmetic: big integers, and rounding their ratios to doubles.
+#include "exact.h"
+
+#include <bit>
+#include <cassert>
+
+namespace {
+
+constexpr int mantissa_bits = 52;  // stored; the leading 1 of normal values is implied
+constexpr int exponent_bias = 1023;
+constexpr int min_quantum_exponent = -1074;  // the smallest subnormal is 2^-1074
+constexpr std::uint64_t implied_one = std::uint64_t{1} << mantissa_bits;
+
+// floor(log2(N / D)) for positive N and D.
+int floor_log2(const big_int& n, const big_int& d) {
+  auto e = static_cast<int>(msb(n)) - static_cast<int>(msb(d));
+  const bool below = e >= 0 ? n < (d << e) : (n << -e) < d;
+  return below ? e - 1 : e;
+}
+
+double from_bits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+
+}  // namespace
+
+big_int power_of_ten(unsigned n) { return boost::multiprecision::pow(big_int(10), n); }
+
+big_int from_digits(std::string_view digits) {
+  // Eighteen digits at a time fit a 64-bit word: few big multiplications.
+  big_int value = 0;
+  while (!digits.empty()) {
+    const std::size_t n = digits.size() < 18 ? digits.size() : 18;
+    std::uint64_t chunk = 0;
+    std::uint64_t scale = 1;
+    for (const char c : digits.substr(0, n)) {
+      chunk = chunk * 10 + static_cast<unsigned>(c - '0');
+      scale *= 10;
+    }
+    value = value * scale + chunk;
+    digits.remove_prefix(n);
+  }
+  return value;
+}
+
+double nearest_double(const big_int& numerator, const big_int& denominator) {
+  assert(numerator > 0 && denominator > 0);
+  const double infinity = from_bits(std::uint64_t{0x7FF} << mantissa_bits);
+  // Step 1: the binary exponent, and the exponent of the last bit that the
+  // double keeps: 52 bits below the first, but never below the subnormals'.
+  const int e = floor_log2(numerator, denominator);
+  if (e > exponent_bias) return infinity;
+  if (e < min_quantum_exponent - 2) return 0.0;  // below half the smallest subnormal
+  int quantum = e - mantissa_bits;
+  if (quantum < min_quantum_exponent) quantum = min_quantum_exponent;
+
+  // Step 2: the value in units of that last bit, and the remainder.
+  big_int q;
+  big_int r;
+  big_int divisor = denominator;
+  if (quantum >= 0) {
+    divisor <<= quantum;
+    divide_qr(numerator, divisor, q, r);
+  } else {
+    divide_qr(big_int(numerator << -quantum), divisor, q, r);
+  }
+
+  // Step 3: round to nearest, ties to even.
+  const int half = static_cast<int>(big_int(r << 1).compare(divisor));
+  auto units = static_cast<std::uint64_t>(q);
+  if (half > 0 || (half == 0 && (units & 1) != 0)) ++units;
+  if (units == 2 * implied_one) {  // carried into the next binade
+    units = implied_one;
+    ++quantum;
+  }
+
+  // Step 4: assemble the bits. Subnormals have units below the implied one
+  // and a zero exponent field; a carry into it yields the smallest normal.
+  if (units < implied_one) return from_bits(units);
+  const int biased = quantum + mantissa_bits + exponent_bias;
+  if (biased >= 0x7FF) return infinity;
+  return from_bits((static_cast<std::uint64_t>(biased) << mantissa_bits) | (units - implied_one));
+}
+
+binary_parts parts_of(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto biased = static_cast<int>((bits >> mantissa_bits) & 0x7FF);
+  const std::uint64_t fraction = bits & (implied_one - 1);
+  if (biased == 0) return {fraction, min_quantum_exponent};
+  return {fraction | implied_one, biased - exponent_bias - mantissa_bits};
+}

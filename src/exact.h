@@ -1,0 +1,36 @@
+// Exact arithmetic: big integers, and rounding their ratios to doubles.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// cpp_int.hpp includes <iostream>, though big_int never touches the standard
+// streams. With libstdc++ before GCC 13 that include plants a static
+// initializer that sets up cin, cout and the C++ locale at every start: a
+// tenth of this program's whole run time. Marking the header as included
+// already leaves it out; <istream> and <ostream>, which declare what cpp_int
+// uses, still come in.
+#if defined(__GLIBCXX__) && defined(__GNUC__) && __GNUC__ < 13 && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1  // NOLINT(bugprone-reserved-identifier): see above
+#endif
+#include <boost/multiprecision/cpp_int.hpp>
+
+using big_int = boost::multiprecision::cpp_int;
+
+// 10^N.
+big_int power_of_ten(unsigned n);
+
+// The integer whose decimal digits are DIGITS (only '0' to '9').
+big_int from_digits(std::string_view digits);
+
+// The double nearest to NUMERATOR / DENOMINATOR, ties to even; both are
+// positive. Gives infinity beyond the largest double, and a subnormal or zero
+// below the smallest normal one, rounded as any other value.
+double nearest_double(const big_int& numerator, const big_int& denominator);
+
+// A finite, nonnegative double as MANTISSA × 2^EXPONENT, exactly.
+struct binary_parts {
+  std::uint64_t mantissa;
+  int exponent;
+};
+binary_parts parts_of(double value);
