@@ -68,8 +68,8 @@ void set_single_keys(const termios& saved, int when) {
 // user left it; on continuing, takes single keys again.
 void stop_for_job_control(const watch& w, const termios& saved) {
   tcsetattr(STDIN_FILENO, TCSADRAIN, &saved);
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
+  (void)signal(SIGTSTP, SIG_DFL);
+  (void)raise(SIGTSTP);
   sigset_t stop_only;
   sigemptyset(&stop_only);
   sigaddset(&stop_only, SIGTSTP);
@@ -145,8 +145,8 @@ void pause(console& con) {
   // without the pause: raised while still held back, delivered on unblocking.
   const int ending = caught_signal;
   if (ending != 0) {
-    signal(ending, SIG_DFL);
-    raise(ending);
+    (void)signal(ending, SIG_DFL);
+    (void)raise(ending);
   }
   sigprocmask(SIG_SETMASK, &w.previous_mask, nullptr);
 }

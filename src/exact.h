@@ -15,7 +15,10 @@
 #endif
 #include <boost/multiprecision/cpp_int.hpp>
 
-using big_int = boost::multiprecision::cpp_int;
+// Without expression templates: every operation yields a plain value, so no
+// result can refer to a temporary that is gone.
+using big_int = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
+                                              boost::multiprecision::et_off>;
 
 // 10^N.
 big_int power_of_ten(unsigned n);

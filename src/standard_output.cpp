@@ -33,6 +33,6 @@ int close_standard_output(int error) {
   errno = 0;
   if (std::fclose(stdout) != 0) note_failure(error);
   if (error == 0) return 0;
-  std::fprintf(stderr, "quadratic_solver: write error: %s\n", std::strerror(error));
+  (void)std::fprintf(stderr, "quadratic_solver: write error: %s\n", std::strerror(error));
   return 1;
 }
