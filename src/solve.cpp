@@ -1,24 +1,183 @@
 // Solving a·x² + b·x + c = 0 over the real numbers.
+//
+// The equation solved is the one the user typed. Decimal coefficients such as
+// 0.3 have no exact double, and b² − 4ac evaluated on the doubles lands on
+// either side of zero for a typed perfect square like 1 0.3 0.0225; so every
+// coefficient is taken as the exact rational number it was written as, and
+// the three are scaled by one common factor into integers A, B and C, which
+// changes neither the roots nor the sign of the discriminant.
+//
+// Classification: D = B² − 4AC, exactly, in big integers.
+//
+// Roots: the root that the textbook formula computes by cancellation, where
+// −B and √D nearly meet, is instead formed from the other through the
+// product of the roots (x1·x2 = C/A):
+//     t = −B − sign(B)·√D,    one root t / 2A,    the other 2C / t.
+// √D is known as an integer interval, floor(√(D·4^k)) / 2^k and one unit
+// above; each root is rounded to the nearest double at both ends of its
+// interval, and k grows until both ends agree. The result is the correctly
+// rounded root: within the double range by construction, infinite beyond it
+// and zero below it, with the root's sign, and no intermediate double can
+// overflow, underflow or lose digits.
+//
+// Kept from the textbook formulas: x1 is the root with −√D and x2 the one with
+// +√D, so x1 is the smaller root when a > 0 and the larger when a < 0; x0 is
+// −b/2a; and a root that is exactly zero has the sign that the formulas' IEEE
+// arithmetic gives it.
 #include "solve.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "exact.h"
+
+namespace {
+
+// (−1)^negative × magnitude × 2^twos × 5^fives.
+struct exact_value {
+  bool negative = false;
+  big_int magnitude = 0;
+  std::int64_t twos = 0;
+  std::int64_t fives = 0;
+};
+
+// The coefficient's exact value as written: its decimal digits, unless they
+// are not all there (more than were kept) or its double lies below the normal
+// range and so has lost them; then the double's own exact value stands in.
+exact_value exact_coefficient(const number_read& n) {
+  exact_value v;
+  v.negative = std::signbit(n.value);
+  if (n.value == 0.0) return v;
+  const decimal_number& w = n.written;
+  if (!w.truncated && std::fabs(n.value) >= DBL_MIN) {
+    v.magnitude = from_digits(w.digits);
+    v.twos = w.exponent;
+    v.fives = w.exponent;
+  } else {
+    const binary_parts parts = parts_of(std::fabs(n.value));
+    v.magnitude = parts.mantissa;
+    v.twos = parts.exponent;
+  }
+  return v;
+}
+
+// The three coefficients as integers, all multiplied by one power of 2 and
+// one of 5, the smallest that clear every fraction.
+struct integer_equation {
+  big_int a;
+  big_int b;
+  big_int c;
+};
+
+integer_equation common_scale(const exact_value (&v)[3]) {
+  std::int64_t twos = INT64_MAX;
+  std::int64_t fives = INT64_MAX;
+  for (const auto& x : v) {
+    if (x.magnitude == 0) continue;
+    twos = std::min(twos, x.twos);
+    fives = std::min(fives, x.fives);
+  }
+  big_int scaled[3];
+  for (int i = 0; i < 3; ++i) {
+    if (v[i].magnitude == 0) continue;
+    scaled[i] = v[i].magnitude << static_cast<unsigned>(v[i].twos - twos);
+    scaled[i] *= boost::multiprecision::pow(big_int(5), static_cast<unsigned>(v[i].fives - fives));
+    if (v[i].negative) scaled[i] = -scaled[i];
+  }
+  return {scaled[0], scaled[1], scaled[2]};
+}
+
+// floor(√N) for N ≥ 0, by Newton's iteration from above, which falls
+// monotonically onto the floor.
+big_int floor_sqrt(const big_int& n) {
+  if (n < 2) return n;
+  big_int x = big_int(1) << (msb(n) / 2 + 1);
+  for (;;) {
+    big_int y = (x + n / x) >> 1;
+    if (y >= x) return x;
+    x = std::move(y);
+  }
+}
+
+double with_sign(double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
+
+struct root_pair {
+  double far;   // |t / 2A|
+  double near;  // |2C / t|, or 0 when C is
+};
+
+// Both roots' magnitudes for D > 0, correctly rounded, from |t| = |B| + √D.
+root_pair root_magnitudes(const integer_equation& e, const big_int& d) {
+  const big_int abs_a = abs(e.a);
+  const big_int abs_b = abs(e.b);
+  const big_int abs_c = abs(e.c);
+  // √D starts with about 128 bits, and gains more while an interval still
+  // straddles a rounding boundary. √D is irrational there, so this ends;
+  // past the last round only astronomically close inputs would remain, and
+  // the lower end stands.
+  constexpr int last_round = 4;
+  auto k =
+      static_cast<unsigned>(std::max<std::int64_t>(0, 128 - static_cast<std::int64_t>(msb(d)) / 2));
+  for (int round = 0;; ++round, k = 2 * k + 64) {
+    const big_int scaled = d << (2 * k);
+    const big_int root = floor_sqrt(scaled);
+    const bool exact = root * root == scaled;
+    const big_int low = (abs_b << k) + root;  // |t|·2^k, exactly or less than one unit low
+    const big_int high = low + 1;
+    const big_int twice_a = abs_a << (k + 1);
+    const big_int twice_c = abs_c << (k + 1);
+    const root_pair r{nearest_double(low, twice_a),
+                      abs_c == 0 ? 0.0 : nearest_double(twice_c, low)};
+    if (exact || round == last_round) return r;
+    const bool far_agrees = nearest_double(high, twice_a) == r.far;
+    const bool near_agrees = abs_c == 0 || nearest_double(twice_c, high) == r.near;
+    if (far_agrees && near_agrees) return r;
+  }
+}
+
+}  // namespace
 
 solution solve(const coefficients& k) {
   solution s;
   const double a = k.a.value;
   const double b = k.b.value;
-  const double c = k.c.value;
   if (k.error != read_error::none || a == 0.0) return s;
-  const double discriminant = std::pow(b, 2.0) - (a * 4.0) * c;
-  if (discriminant > 0.0) {
-    s.kind = outcome::two_roots;
-    s.x1 = (-b - std::sqrt(discriminant)) / (a + a);
-    s.x2 = (std::sqrt(discriminant) - b) / (a + a);
-  } else if (discriminant == 0.0) {
-    s.kind = outcome::double_root;
-    s.x0 = -b / (a + a);
-  } else {
+
+  // Step 1: the equation as written, in integers, and its discriminant.
+  const exact_value exact[3] = {exact_coefficient(k.a), exact_coefficient(k.b),
+                                exact_coefficient(k.c)};
+  const integer_equation e = common_scale(exact);
+  const big_int d = e.b * e.b - 4 * e.a * e.c;
+
+  // Step 2: classify by the exact sign.
+  if (d < 0) {
     s.kind = outcome::no_real_roots;
+    return s;
   }
+  if (d == 0) {
+    s.kind = outcome::double_root;
+    if (e.b == 0) {
+      s.x0 = -b / (a + a);  // a signed zero, as the formula's arithmetic gives it
+    } else {
+      s.x0 = with_sign(nearest_double(abs(e.b), abs(e.a) << 1), (e.b > 0) != (e.a < 0));
+    }
+    return s;
+  }
+
+  // Step 3: two roots, t / 2A and 2C / t with t = −B − sign(B)·√D, so that t
+  // is negative when B ≥ 0 and positive otherwise.
+  s.kind = outcome::two_roots;
+  const root_pair r = root_magnitudes(e, d);
+  const bool t_negative = e.b >= 0;
+  const double far = with_sign(r.far, t_negative != (e.a < 0));
+  // A zero root is +0 / 2a in the textbook formulas: it takes the sign of a.
+  const double near =
+      e.c == 0 ? with_sign(0.0, e.a < 0) : with_sign(r.near, t_negative != (e.c < 0));
+  // t = −B − √D when B ≥ 0: then t / 2A is x1. Otherwise it is x2.
+  s.x1 = t_negative ? far : near;
+  s.x2 = t_negative ? near : far;
   return s;
 }

@@ -1,0 +1,98 @@
+// An independent exact reference for the solver, in GMP: the coefficients as
+// rationals, the sign of the discriminant, and checks that a double lies
+// within a given distance of a true root.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+// The exact value of a decimal text in the reader's grammar (no white space).
+inline mpq_class decimal_value(const std::string& text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  mpz_class digits = 0;
+  long exponent = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digits = digits * 10 + (c - '0');
+      if (point) --exponent;
+    } else {
+      break;
+    }
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+    exponent += std::stol(text.substr(i + 1));
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
+  mpq_class v = exponent >= 0 ? mpq_class(digits * scale) : mpq_class(digits, scale);
+  v.canonicalize();
+  return negative ? mpq_class(-v) : v;
+}
+
+// A finite double, exactly.
+inline mpq_class exact(double v) { return mpq_class(v); }
+
+inline int discriminant_sign(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
+  return sgn(mpq_class(b * b - 4 * a * c));
+}
+
+// sign(Q − σ·√D) for D ≥ 0 and σ = ±1.
+inline int compare_with_root(const mpq_class& q, int sigma, const mpq_class& d) {
+  if (sigma > 0) return sgn(q) < 0 ? -1 : sgn(mpq_class(q * q - d));
+  // Q + √D has the sign of √D − (−Q).
+  const mpq_class minus_q = -q;
+  return sgn(minus_q) < 0 ? 1 : -sgn(mpq_class(minus_q * minus_q - d));
+}
+
+// Where the root (−B + σ√D) / 2A lies against X: −1 below, 0 at, 1 above.
+inline int root_against(const mpq_class& a, const mpq_class& b, const mpq_class& c, int sigma,
+                        const mpq_class& x) {
+  // 2A·x + B moves monotonically with x and equals σ√D at the root.
+  const mpq_class d = b * b - 4 * a * c;
+  const int s = compare_with_root(mpq_class(2 * a * x + b), sigma, d);  // sign(g(x) − g(root))
+  return sgn(a) > 0 ? -s : s;
+}
+
+inline mpq_class midpoint(double low, double high) { return (exact(low) + exact(high)) / 2; }
+
+// How a computed root R relates to the true root (σ = −1: x1, +1: x2).
+struct root_accuracy {
+  bool within_one_ulp;     // the true root lies between R's neighbours
+  bool correctly_rounded;  // it lies between the midpoints to them
+};
+
+inline root_accuracy check_root(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                                int sigma, double r) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double max = std::numeric_limits<double>::max();
+  if (std::isnan(r)) return {false, false};
+  if (std::isinf(r)) {
+    // Beyond the largest double, or past the midpoint to the next binade.
+    const double edge = r > 0 ? max : -max;
+    const mpq_class half_ulp = (exact(max) - exact(std::nextafter(max, 0.0))) / 2;
+    const mpq_class top = exact(max) + half_ulp;
+    const mpq_class boundary = r > 0 ? top : mpq_class(-top);
+    const int beyond = r > 0 ? 1 : -1;
+    return {root_against(a, b, c, sigma, exact(edge)) * beyond >= 0,
+            root_against(a, b, c, sigma, boundary) * beyond >= 0};
+  }
+  const double below = std::nextafter(r, -inf);
+  const double above = std::nextafter(r, inf);
+  const auto at_or_above = [&](const mpq_class& x) { return root_against(a, b, c, sigma, x) >= 0; };
+  const auto at_or_below = [&](const mpq_class& x) { return root_against(a, b, c, sigma, x) <= 0; };
+  const bool low_ok = std::isinf(below) || at_or_above(exact(below));
+  const bool high_ok = std::isinf(above) || at_or_below(exact(above));
+  const bool low_mid = std::isinf(below) ? at_or_above(exact(r) - (exact(above) - exact(r)) / 2)
+                                         : at_or_above(midpoint(below, r));
+  const bool high_mid = std::isinf(above) ? at_or_below(exact(r) + (exact(r) - exact(below)) / 2)
+                                          : at_or_below(midpoint(r, above));
+  return {low_ok && high_ok, low_mid && high_mid};
+}

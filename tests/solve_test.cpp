@@ -1,0 +1,305 @@
+// The solver against an independent exact reference (GMP): the outcome follows
+// the exact sign of b² − 4ac for the coefficients as typed, and each root lies
+// within one ulp of the true root; most are correctly rounded. The textbook
+// formula runs alongside, to count what it gets wrong.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "chunked_input.h"
+#include "exact_reference.h"
+#include "solve.h"
+
+namespace {
+
+struct triple {
+  std::string a;
+  std::string b;
+  std::string c;
+};
+
+coefficients read_triple(const triple& t) {
+  chunked_input input{{t.a + " " + t.b + " " + t.c + "\n"}};
+  input_stream in = stream_over(input);
+  return read_coefficients(in);
+}
+
+// The formulas as a textbook states them, in doubles.
+solution textbook(const coefficients& k) {
+  solution s;
+  const double a = k.a.value;
+  const double b = k.b.value;
+  const double c = k.c.value;
+  if (a == 0.0) return s;
+  const double d = std::pow(b, 2.0) - (a * 4.0) * c;
+  if (d > 0) {
+    s.kind = outcome::two_roots;
+    s.x1 = (-b - std::sqrt(d)) / (a + a);
+    s.x2 = (std::sqrt(d) - b) / (a + a);
+  } else if (d == 0) {
+    s.kind = outcome::double_root;
+    s.x0 = -b / (a + a);
+  } else {
+    s.kind = outcome::no_real_roots;
+  }
+  return s;
+}
+
+// Tallies for one family of equations.
+struct tally {
+  const char* family;
+  long cases = 0;
+  long roots = 0;
+  long correctly_rounded = 0;
+  long textbook_wrong_outcome = 0;
+  long textbook_root_off = 0;  // right outcome, a root more than one ulp off
+  ~tally() {
+    std::printf(
+        "%s: %ld equations, %ld roots, %ld correctly rounded; the textbook formula: "
+        "%ld wrong outcomes, %ld roots more than 1 ulp off\n",
+        family, cases, roots, correctly_rounded, textbook_wrong_outcome, textbook_root_off);
+  }
+};
+
+std::string describe(const triple& t) { return "a=" + t.a + " b=" + t.b + " c=" + t.c; }
+
+// Checks the solver on T against the exact values A, B, C of the equation.
+void check_against(const triple& t, const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                   tally& stats) {
+  SCOPED_TRACE(describe(t));
+  const coefficients k = read_triple(t);
+  ASSERT_EQ(k.error, read_error::none);
+  const solution s = solve(k);
+  const solution old = textbook(k);
+  ++stats.cases;
+  if (sgn(a) == 0) {
+    EXPECT_EQ(s.kind, outcome::data_error);
+    return;
+  }
+  const int d = discriminant_sign(a, b, c);
+  const outcome expected =
+      d > 0 ? outcome::two_roots : (d == 0 ? outcome::double_root : outcome::no_real_roots);
+  ASSERT_EQ(s.kind, expected);
+  if (old.kind != expected) ++stats.textbook_wrong_outcome;
+
+  struct root {
+    int sigma;
+    double mine;
+    double theirs;
+  };
+  std::vector<root> roots;
+  if (expected == outcome::two_roots) roots = {{-1, s.x1, old.x1}, {1, s.x2, old.x2}};
+  if (expected == outcome::double_root) roots = {{1, s.x0, old.x0}};
+  bool textbook_off = false;
+  for (const root& r : roots) {
+    const root_accuracy accuracy = check_root(a, b, c, r.sigma, r.mine);
+    ++stats.roots;
+    EXPECT_TRUE(accuracy.within_one_ulp) << "root " << r.sigma << ": " << std::hexfloat << r.mine;
+    if (accuracy.correctly_rounded) ++stats.correctly_rounded;
+    if (old.kind == expected && !check_root(a, b, c, r.sigma, r.theirs).within_one_ulp) {
+      textbook_off = true;
+    }
+  }
+  if (textbook_off) ++stats.textbook_root_off;
+}
+
+void check_typed(const triple& t, tally& stats) {
+  check_against(t, decimal_value(t.a), decimal_value(t.b), decimal_value(t.c), stats);
+}
+
+// N / 10^SCALE as a plain decimal, such as a person types: -0.0225.
+std::string fixed_point(const mpz_class& n, unsigned scale) {
+  std::string digits = mpz_class(abs(n)).get_str();
+  if (digits.size() <= scale) digits.insert(0, scale - digits.size() + 1, '0');
+  if (scale > 0) digits.insert(digits.size() - scale, ".");
+  return (n < 0 ? "-" : "") + digits;
+}
+
+// (α·x − α·r)² / α with short decimals α and r: b = −2αr, c = αr², typed
+// exactly; and near squares whose c is one unit off in its last digit.
+TEST(SolveAsTyped, PerfectSquaresAndNearSquaresWithShortDecimals) {
+  tally squares{"typed perfect squares"};
+  tally near{"near squares"};
+  std::mt19937_64 random(20261214);
+  std::uniform_int_distribution<long> alpha_digits(1, 999);
+  std::uniform_int_distribution<long> root_digits(1, 9999);
+  std::uniform_int_distribution<unsigned> places(0, 3);
+  for (int i = 0; i < 4000; ++i) {
+    const mpz_class alpha = alpha_digits(random);
+    const unsigned alpha_places = places(random);
+    mpz_class r = root_digits(random);
+    if (random() % 2 == 0) r = -r;
+    const unsigned r_places = places(random) + 1;
+    // b = −2αr and c = αr² with their places added up.
+    const mpz_class b = -2 * alpha * r;
+    const mpz_class c = alpha * r * r;
+    const triple square{fixed_point(alpha, alpha_places), fixed_point(b, alpha_places + r_places),
+                        fixed_point(c, alpha_places + 2 * r_places)};
+    check_typed(square, squares);
+    const triple off{square.a, square.b,
+                     fixed_point(c + (i % 2 == 0 ? 1 : -1), alpha_places + 2 * r_places)};
+    check_typed(off, near);
+    if (HasFailure()) return;
+  }
+}
+
+// Kahan's family a = M·F(n), b = −2M·F(n−1), c = M·F(n−2): b² − 4ac is
+// 4M²·(−1)^n, a whisker away from zero compared with its terms.
+TEST(SolveAsTyped, FibonacciFamily) {
+  tally stats{"Fibonacci family"};
+  for (const long m : {1L, 7L, 1000L}) {
+    mpz_class f_2 = 0;  // F(n−2)
+    mpz_class f_1 = 1;  // F(n−1)
+    for (int n = 2;; ++n) {
+      const mpz_class f = f_1 + f_2;
+      const mpz_class b = 2 * m * f_1;
+      if (mpz_sizeinbase(b.get_mpz_t(), 2) > 1023) break;  // the double range ends here
+      const triple t{mpz_class(m * f).get_str(), mpz_class(-b).get_str(),
+                     mpz_class(m * f_2).get_str()};
+      check_typed(t, stats);
+      if (HasFailure()) return;
+      f_2 = f_1;
+      f_1 = f;
+    }
+  }
+}
+
+std::string short_decimal(std::mt19937_64& random, int exponent) {
+  std::uniform_int_distribution<int> mantissa(1, 999999);
+  return (random() % 2 == 0 ? "-" : "") + std::to_string(mantissa(random)) + "e" +
+         std::to_string(exponent);
+}
+
+TEST(SolveAsTyped, NoCancellationForLargeB) {
+  tally stats{"cancellation, |b| from 1e4 to 1e150"};
+  std::mt19937_64 random(42);
+  std::uniform_int_distribution<int> small(-8, 0);
+  for (int j = 4; j <= 150; ++j) {
+    for (int i = 0; i < 20; ++i) {
+      check_typed({short_decimal(random, small(random)), short_decimal(random, j - 5),
+                   short_decimal(random, small(random))},
+                  stats);
+    }
+    if (HasFailure()) return;
+  }
+}
+
+TEST(SolveAsTyped, NoSpuriousOverflowOrUnderflow) {
+  tally stats{"near the ends of the range"};
+  const char* rows[][3] = {
+      {"1e300", "0", "-1e300"},          {"1e-200", "3e-200", "2e-200"},
+      {"1e-300", "1e300", "1e-300"},     {"1e308", "1e308", "-1e308"},
+      {"1e-307", "-1e-307", "-1e-307"},  {"-1e300", "1e300", "1e300"},
+      {"1.7e308", "-1.7e308", "1e-300"}, {"1e-300", "1e-300", "-1e300"},
+      {"1e300", "1e-300", "-1e-300"},    {"2.5e-308", "5e-308", "2.5e-308"},
+  };
+  for (const auto& r : rows) check_typed({r[0], r[1], r[2]}, stats);
+
+  // Powers of two near 2^±1000, written out in full decimal.
+  tally powers{"powers of two near 2^±1000"};
+  for (const int p : {-1020, -1000, -990, 990, 1000, 1020}) {
+    // 2^p exactly: 5^-p / 10^-p for negative p.
+    mpz_class five;
+    mpz_ui_pow_ui(five.get_mpz_t(), 5, static_cast<unsigned long>(p > 0 ? 0 : -p));
+    const std::string exact_text =
+        p > 0 ? mpz_class(mpz_class(1) << static_cast<unsigned>(p)).get_str()
+              : fixed_point(five, static_cast<unsigned>(-p));
+    for (const auto& [b, c] : {std::pair<std::string, std::string>{"3", "-1"},
+                               {exact_text, "-" + exact_text},
+                               {"1", exact_text}}) {
+      check_typed({exact_text, b, c}, powers);
+      check_typed({"-" + exact_text, b, c}, powers);
+    }
+  }
+
+  tally random_range{"independent random exponents over the whole range"};
+  std::mt19937_64 random(1729);
+  std::uniform_int_distribution<int> exponent(-306, 302);
+  for (int i = 0; i < 20000; ++i) {
+    check_typed({short_decimal(random, exponent(random)), short_decimal(random, exponent(random)),
+                 short_decimal(random, exponent(random))},
+                random_range);
+    if (HasFailure()) return;
+  }
+}
+
+// Where the digits as typed are not all there, the doubles stand in.
+TEST(SolveAsTyped, DoublesDecideForTruncatedAndSubnormalCoefficients) {
+  tally stats{"truncated or subnormal coefficients"};
+  const std::string long_digits = "1." + std::string(900, '3') + "1";
+  const triple rows[] = {
+      {long_digits, "-2", "1"},   {"1", long_digits, "-1"}, {"1e-310", "1e-310", "-1e-310"},
+      {"1", "3e-320", "-2e-320"}, {"5e-324", "1", "0"},     {"1", "2", "1e-400"},
+  };
+  for (const triple& t : rows) {
+    const coefficients k = read_triple(t);
+    check_against(t, exact(k.a.value), exact(k.b.value), exact(k.c.value), stats);
+  }
+}
+
+// Zero coefficients and zero roots keep the signs of the textbook formulas.
+TEST(SolveSigns, ZeroRootsTakeTheSignsOfTheFormulas) {
+  struct row {
+    triple t;
+    outcome kind;
+    double first;   // x1, or x0
+    double second;  // x2
+  };
+  const row rows[] = {
+      {{"1", "0", "0"}, outcome::double_root, -0.0, 0},
+      {{"1", "-0", "0"}, outcome::double_root, 0.0, 0},
+      {{"-1", "0", "0"}, outcome::double_root, 0.0, 0},
+      {{"-1", "-0", "-0"}, outcome::double_root, -0.0, 0},
+      {{"3", "-1", "0"}, outcome::two_roots, 0.0, 1.0 / 3},
+      {{"3", "1", "0"}, outcome::two_roots, -1.0 / 3, 0.0},
+      {{"-1", "1", "0"}, outcome::two_roots, 1.0, -0.0},
+      {{"-1", "-1", "-0"}, outcome::two_roots, -0.0, -1.0},
+      {{"1", "0", "-4"}, outcome::two_roots, -2.0, 2.0},
+      {{"1", "-0", "-4"}, outcome::two_roots, -2.0, 2.0},
+      {{"-1", "0", "4"}, outcome::two_roots, 2.0, -2.0},
+      {{"1", "0", "4"}, outcome::no_real_roots, 0, 0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(describe(r.t));
+    const solution s = solve(read_triple(r.t));
+    ASSERT_EQ(s.kind, r.kind);
+    const double first = r.kind == outcome::double_root ? s.x0 : s.x1;
+    EXPECT_EQ(first, r.first);
+    EXPECT_EQ(std::signbit(first), std::signbit(r.first));
+    if (r.kind == outcome::two_roots) {
+      EXPECT_EQ(s.x2, r.second);
+      EXPECT_EQ(std::signbit(s.x2), std::signbit(r.second));
+    }
+  }
+}
+
+TEST(SolveSigns, ReadingFailuresAndZeroAAreDataErrors) {
+  for (const triple& t : {triple{"0", "5", "1"}, triple{"-0", "1", "1"}, triple{"1e-400", "1", "1"},
+                          triple{"1", "x", "1"}, triple{"1", "1", "1e400"}}) {
+    SCOPED_TRACE(describe(t));
+    EXPECT_EQ(solve(read_triple(t)).kind, outcome::data_error);
+  }
+}
+
+// Short decimals with random exponents, the commonest kind of input.
+TEST(SolveAsTyped, RandomSampleAgainstTheReference) {
+  tally stats{"random sample"};
+  const std::uint64_t seed = 314159;
+  std::printf("seed %" PRIu64 "\n", seed);
+  std::mt19937_64 random(seed);
+  std::uniform_int_distribution<int> exponent(-12, 12);
+  for (int i = 0; i < 300000; ++i) {
+    check_typed({short_decimal(random, exponent(random)), short_decimal(random, exponent(random)),
+                 short_decimal(random, exponent(random))},
+                stats);
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
