@@ -1,11 +1,18 @@
-// The console on POSIX systems: the pause waits for one key through termios.
+// The console on POSIX systems: texts converted with iconv for terminals,
+// and a pause that waits for one key through termios.
+#include <iconv.h>
+#include <langinfo.h>
 #include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <cstring>
+#include <optional>
+#include <string>
 
 #include "console.h"
 #include "standard_output.h"
@@ -106,17 +113,69 @@ void wait_for_key(const watch& w, const termios& saved) {
   }
 }
 
+// TEXT converted by CONVERTER, or nothing if a byte cannot be converted.
+std::optional<std::string> convert(iconv_t converter, std::string_view text) {
+  std::string out;
+  std::array<char, 256> chunk{};
+  // iconv's prototype wants a mutable input pointer; it never writes through it.
+  char* in = const_cast<char*>(text.data());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  std::size_t in_left = text.size();
+  for (bool flushed = false; !flushed;) {
+    char* next = chunk.data();
+    std::size_t room = chunk.size();
+    // Once the input is used up, a call without input ends any shift sequence.
+    flushed = in_left == 0;
+    const std::size_t result = flushed ? iconv(converter, nullptr, nullptr, &next, &room)
+                                       : iconv(converter, &in, &in_left, &next, &room);
+    out.append(chunk.data(), static_cast<std::size_t>(next - chunk.data()));
+    if (result == static_cast<std::size_t>(-1) && errno != E2BIG) return std::nullopt;
+    if (result == static_cast<std::size_t>(-1)) flushed = false;
+  }
+  return out;
+}
+
+// TEXT in the character set of the user's locale, letters it lacks
+// transliterated (ó to o). The C locale carries no transliteration rules, so
+// it borrows those of C.UTF-8 for the conversion; its character set stays.
+// Where the C library knows no conversion, the stored bytes go out as they are.
+std::string for_terminal(std::string_view text) {
+  const std::string target = std::string(nl_langinfo(CODESET)) + "//TRANSLIT";
+  const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+  const bool plain =
+      ctype == nullptr || std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0;
+  locale_t rules = plain ? newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{}) : nullptr;
+  const locale_t previous = rules != nullptr ? uselocale(rules) : nullptr;
+  std::optional<std::string> converted;
+  const iconv_t converter = iconv_open(target.c_str(), "CP1250");
+  if (converter != reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+    converted = convert(converter, text);
+    iconv_close(converter);
+  }
+  if (rules != nullptr) {
+    uselocale(previous);
+    freelocale(rules);
+  }
+  return converted ? *converted : std::string(text);
+}
+
 }  // namespace
 
 console open_console() {
   console con;
   con.input_is_terminal = isatty(STDIN_FILENO) == 1;
   con.output_is_terminal = isatty(STDOUT_FILENO) == 1;
+  // Only a terminal needs the user's character set, and only that category
+  // of the locale: numbers are read and written the same way everywhere.
+  if (con.output_is_terminal) (void)std::setlocale(LC_CTYPE, "");
   return con;
 }
 
 void write_text(console& con, std::string_view text) {
-  write_standard_output(con.write_error, text);
+  if (con.output_is_terminal) {
+    write_standard_output(con.write_error, for_terminal(text));
+  } else {
+    write_standard_output(con.write_error, text);
+  }
 }
 
 std::size_t read_standard_input(void* /*context*/, char* buffer, std::size_t size) {

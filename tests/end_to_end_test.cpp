@@ -6,6 +6,10 @@
 // line ends become "\r\n" and the command interpreter's pause follows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -217,6 +221,55 @@ TEST(EndToEndOutput, ClosedStandardOutputIsAWriteError) {
   const process_result result = run_process(o);
   EXPECT_EQ(result.err, "quadratic_solver: write error: Bad file descriptor\n");
   EXPECT_EQ(result.exit_status, 1);
+}
+
+// A gigabyte through a pipe: read in bounded memory (measured by
+// bench/measure) and without stalling.
+TEST(EndToEndHostile, GigabyteInputs) {
+  if (under_test().windows) GTEST_SKIP() << "the same reader; Wine's pipes only slow it down";
+  constexpr std::uint64_t gib_in_mib = 1024;
+  const std::string mib_of(1 << 20, ' ');
+  struct big_case {
+    const char* name;
+    std::vector<input_piece> input;
+    std::string expected;
+  };
+  const big_case cases[] = {
+      {"blanks", {{mib_of, gib_in_mib}, {"1 -3 2\n"}}, "x1 = 1\nx2 = 2\n"},
+      {"zeros after a point",
+       {{"1 -3."}, {std::string(1 << 20, '0'), gib_in_mib}, {" 2\n"}},
+       "x1 = 1\nx2 = 2\n"},
+      {"digits beyond the kept ones",
+       {{"0."}, {std::string(1 << 20, '3'), gib_in_mib}, {" 0 -3\n"}},
+       "x1 = -3\nx2 = 3\n"},
+      {"an exponent", {{"1e-"}, {std::string(1 << 20, '9'), gib_in_mib}, {" 1 1\n"}}, data_error},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    process_options o = options_for("", {});
+    o.input = c.input;
+    o.timeout_ms = 120000;
+    const process_result result = run_process(o);
+    ASSERT_FALSE(result.timed_out);
+    EXPECT_EQ(result.out, expected_output(c.expected));
+    EXPECT_EQ(result.exit_status, 0);
+  }
+}
+
+// A reader that has gone away ends the program the Unix way, by SIGPIPE and
+// without a word; where SIGPIPE is ignored, the write error is reported.
+TEST(EndToEndOutput, PipeClosedByTheReader) {
+  if (under_test().windows) GTEST_SKIP() << "no SIGPIPE on Windows";
+  process_options o = options_for("1 -3 2\n", {});
+  o.stdout_reader_gone = true;
+  process_result result = run_process(o);
+  EXPECT_EQ(result.signal, SIGPIPE);
+  EXPECT_EQ(result.err, "");
+
+  o.ignore_sigpipe = true;
+  result = run_process(o);
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.err, "quadratic_solver: write error: Broken pipe\n");
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
-// The pause in a real terminal: it waits for exactly one key, unechoed and
+// The program in a real terminal. Its texts appear in the character set of
+// the user's locale. The pause waits for exactly one key, unechoed and
 // without Enter, puts the terminal settings back as they were, also when a
 // signal ends or stops the program, and never waits when input or output is
 // redirected.
 //
-// Usage: pause_test PROGRAM [gtest flags]
+// Usage: console_posix_test PROGRAM [gtest flags]
 #include <gtest/gtest.h>
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include "process.h"
 
 #include "terminal.h"
 
@@ -21,7 +26,8 @@ std::string& program() {
   return path;
 }
 
-const std::string pause_prompt = "Naci\x9Cnij dowolny klawisz, aby kontynuowa\xE6 . . .";
+// In the C locale the letters that ASCII lacks are transliterated.
+const std::string pause_prompt = "Nacisnij dowolny klawisz, aby kontynuowac . . .";
 constexpr int patience_ms = 10000;  // only ever reached when something is broken
 
 terminal_options options() {
@@ -157,13 +163,125 @@ TEST(PauseWithRedirection, DoesNotWaitWhenOutputIsRedirected) {
   end_session(s);
 }
 
+// A Latin-2 Polish locale, generated for the tests, since the system may
+// have none; removed again when the tests end.
+struct generated_locales {
+  std::string dir = testing::TempDir() + "qs_locales_" + std::to_string(getpid());
+  bool ready = false;
+  generated_locales() {
+    process_options o;
+    o.argv = {"sh", "-c",
+              "mkdir -p '" + dir + "' && localedef -c -i pl_PL -f ISO-8859-2 '" + dir +
+                  "/pl_PL.ISO-8859-2'"};
+    (void)run_process(o);
+    ready = access((dir + "/pl_PL.ISO-8859-2/LC_CTYPE").c_str(), R_OK) == 0;
+  }
+  ~generated_locales() { std::filesystem::remove_all(dir); }
+};
+
+std::string latin2_locales() {
+  static const generated_locales locales;
+  return locales.ready ? locales.dir : "";
+}
+
+struct locale_case {
+  const char* name;
+  std::vector<std::string> env;
+  const char* input;
+  std::string after_input;  // the screen after the echoed input line
+  bool needs_latin2 = false;
+};
+
+void PrintTo(const locale_case& c, std::ostream* os) { *os << c.name; }
+
+const std::string utf8_pause = "Naci\xC5\x9Bnij dowolny klawisz, aby kontynuowa\xC4\x87 . . .";
+const std::string latin2_pause = "Naci\xB6nij dowolny klawisz, aby kontynuowa\xE6 . . .";
+
+const locale_case locale_cases[] = {
+    {"Utf8NoRoots",
+     {"LC_ALL=C.UTF-8"},
+     "1 0 1",
+     "brak pierwiastk\xC3\xB3w rzeczywistych\r\n" + utf8_pause},
+    {"Utf8DataError",
+     {"LANG=C.UTF-8"},
+     "0 1 1",
+     "b\xC5\x82\xC4\x85"
+     "d danych\r\n" +
+         utf8_pause},
+    {"Utf8FromCtypeOnly",
+     {"LC_CTYPE=C.UTF-8"},
+     "0 1 1",
+     "b\xC5\x82\xC4\x85"
+     "d danych\r\n" +
+         utf8_pause},
+    {"CtypeOverridesLang",
+     {"LANG=C.UTF-8", "LC_CTYPE=C"},
+     "0 1 1",
+     "blad danych\r\n" + pause_prompt},
+    {"AllOverridesCtype",
+     {"LC_ALL=C", "LC_CTYPE=C.UTF-8"},
+     "1 0 1",
+     "brak pierwiastkow rzeczywistych\r\n" + pause_prompt},
+    {"PlainCTransliterates", {"LC_ALL=C"}, "0 1 1", "blad danych\r\n" + pause_prompt},
+    {"UnknownLocaleIsPlainC", {"LC_ALL=xx_XX.NOPE"}, "0 1 1", "blad danych\r\n" + pause_prompt},
+    {"NumbersIgnoreTheLocale", {"LC_ALL=C.UTF-8"}, "1 0.3 0.0225", "x0 = -0.15\r\n" + utf8_pause},
+    {"Latin2",
+     {"LC_ALL=pl_PL.ISO-8859-2"},
+     "0 1 1",
+     "b\xB3\xB1"
+     "d danych\r\n" +
+         latin2_pause,
+     true},
+    {"Latin2NoRoots",
+     {"LANG=pl_PL.ISO-8859-2"},
+     "1 0 1",
+     "brak pierwiastk\xF3w rzeczywistych\r\n" + latin2_pause,
+     true},
+    // Polish writes a decimal comma; the program reads and writes points.
+    {"Latin2NumbersKeepThePoint",
+     {"LC_ALL=pl_PL.ISO-8859-2"},
+     "1 0.3 0.0225",
+     "x0 = -0.15\r\n" + latin2_pause,
+     true},
+    {"Latin2NumericOnly",
+     {"LC_NUMERIC=pl_PL.ISO-8859-2", "LC_CTYPE=C.UTF-8"},
+     "1 -1e7 -2.5",
+     "x1 = -2.5e-007\r\nx2 = 1e+007\r\n" + utf8_pause,
+     true},
+};
+
+class TextsOnATerminal : public testing::TestWithParam<locale_case> {};
+
+TEST_P(TextsOnATerminal, AppearInTheLocalesCharacterSet) {
+  const locale_case& c = GetParam();
+  terminal_options o = options();
+  o.set_env = c.env;
+  o.unset_env = {
+      "LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LOCPATH", "PRINTF_EXPONENT_DIGITS"};
+  if (c.needs_latin2) {
+    if (latin2_locales().empty()) GTEST_SKIP() << "no Latin-2 locale could be generated here";
+    o.set_env.push_back("LOCPATH=" + latin2_locales());
+  }
+  terminal_session s = start_in_terminal(o);
+  ASSERT_TRUE(wait_for_screen(s, "podaj a,b,c", patience_ms)) << s.screen;
+  type_keys(s, std::string(c.input) + "\n");
+  ASSERT_TRUE(wait_for_screen(s, " . . .", patience_ms)) << s.screen;
+  type_keys(s, " ");
+  EXPECT_EQ(next_event(s, patience_ms).kind, event_kind::exited);
+  EXPECT_EQ(s.screen, "podaj a,b,c" + std::string(c.input) + "\r\n" + c.after_input + "\r\n");
+  end_session(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TextsOnATerminal, testing::ValuesIn(locale_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (argc > 1) program() = argv[1];
   if (program().empty() && !GTEST_FLAG_GET(list_tests)) {
-    std::fprintf(stderr, "usage: pause_test PROGRAM\n");
+    std::fprintf(stderr, "usage: console_posix_test PROGRAM\n");
     return 2;
   }
   return RUN_ALL_TESTS();
