@@ -175,6 +175,7 @@ TEST(EndToEndEnvironment, UnsetExponentSettingMeansThreeDigits) {
 // Input that stays open: the program must finish once it has all it needs,
 // and also after a failed coefficient, without waiting for more lines.
 TEST(EndToEndInput, DoesNotWaitForInputItDoesNotNeed) {
+  if (under_test().windows) GTEST_SKIP() << "the command interpreter's pause reads the input";
   const std::pair<const char*, std::string> cases[] = {
       {"1 -3 2\n", "x1 = 1\nx2 = 2\n"},
       {"1e\n", data_error},
@@ -194,7 +195,6 @@ TEST(EndToEndInput, DoesNotWaitForInputItDoesNotNeed) {
 }
 
 TEST(EndToEndInput, ClosedStandardInputIsADataError) {
-  if (under_test().windows) GTEST_SKIP() << "Wine opens its own standard input";
   process_options o = options_for("", {});
   o.close_stdin = true;
   const process_result result = run_process(o);
@@ -215,11 +215,11 @@ TEST(EndToEndOutput, FullDeviceIsAWriteError) {
 }
 
 TEST(EndToEndOutput, ClosedStandardOutputIsAWriteError) {
-  if (under_test().windows) GTEST_SKIP() << "Wine opens its own standard output";
   process_options o = options_for("1 -3 2\n", {});
   o.close_stdout = true;
   const process_result result = run_process(o);
-  EXPECT_EQ(result.err, "quadratic_solver: write error: Bad file descriptor\n");
+  EXPECT_EQ(result.err,
+            "quadratic_solver: write error: Bad file descriptor" + with_platform_line_ends("\n"));
   EXPECT_EQ(result.exit_status, 1);
 }
 
@@ -259,10 +259,15 @@ TEST(EndToEndHostile, GigabyteInputs) {
 // A reader that has gone away ends the program the Unix way, by SIGPIPE and
 // without a word; where SIGPIPE is ignored, the write error is reported.
 TEST(EndToEndOutput, PipeClosedByTheReader) {
-  if (under_test().windows) GTEST_SKIP() << "no SIGPIPE on Windows";
   process_options o = options_for("1 -3 2\n", {});
   o.stdout_reader_gone = true;
   process_result result = run_process(o);
+  if (under_test().windows) {
+    // No SIGPIPE there: the failed write is reported, in the runtime's words.
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.err.rfind("quadratic_solver: write error: ", 0), 0u) << result.err;
+    return;
+  }
   EXPECT_EQ(result.signal, SIGPIPE);
   EXPECT_EQ(result.err, "");
 
