@@ -56,16 +56,20 @@ class PausedProgram : public testing::Test {
     EXPECT_EQ(now.c_lflag & ECHO, 0u) << "echoes the key";
   }
 
+  void press_a_key_and_expect_a_clean_exit() {
+    type_keys(session, "k");
+    const program_event end = next_event(session, patience_ms);
+    EXPECT_EQ(end.kind, event_kind::exited);
+    EXPECT_EQ(end.value, 0);
+    EXPECT_TRUE(same_settings(current_settings(session), session.initial));
+  }
+
   terminal_session session;
 };
 
 TEST_F(PausedProgram, WaitsForOneKeyThenRestoresTheTerminal) {
   expect_waiting_for_a_single_key();
-  type_keys(session, "k");
-  const program_event end = next_event(session, patience_ms);
-  EXPECT_EQ(end.kind, event_kind::exited);
-  EXPECT_EQ(end.value, 0);
-  EXPECT_TRUE(same_settings(current_settings(session), session.initial));
+  press_a_key_and_expect_a_clean_exit();
   EXPECT_EQ(session.screen, "podaj a,b,c1 -3 2\r\nx1 = 1\r\nx2 = 2\r\n" + pause_prompt + "\r\n");
 }
 
@@ -124,16 +128,10 @@ TEST_F(PausedProgram, StopsAndContinuesWithTheTerminalRestoredMeanwhile) {
   EXPECT_TRUE(same_settings(current_settings(session), session.initial));
   kill(session.program, SIGCONT);
   EXPECT_EQ(next_event(session, patience_ms).kind, event_kind::continued);
-  // The terminal is changed back after the continue is reported; give it time.
-  for (int i = 0; i < 100 && (current_settings(session).c_lflag & ICANON) != 0; ++i) {
-    usleep(10000);
-  }
+  // The program turns to single keys again just after the continue is reported.
+  ASSERT_TRUE(wait_for_single_keys(session, patience_ms));
   expect_waiting_for_a_single_key();
-  type_keys(session, "k");
-  const program_event end = next_event(session, patience_ms);
-  EXPECT_EQ(end.kind, event_kind::exited);
-  EXPECT_EQ(end.value, 0);
-  EXPECT_TRUE(same_settings(current_settings(session), session.initial));
+  press_a_key_and_expect_a_clean_exit();
 }
 
 // A script's pipe on either side means no person is there to press a key.

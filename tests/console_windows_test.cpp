@@ -5,8 +5,6 @@
 // Usage: console_windows_test WINE PROGRAM.exe [gtest flags]
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 
 #include "terminal.h"
@@ -24,14 +22,6 @@ std::string& program() {
 }
 
 constexpr int patience_ms = 30000;  // Wine starts slowly; only reached when broken
-
-bool wait_for_raw_keys(terminal_session& s, int timeout_ms) {
-  for (int waited = 0; waited < timeout_ms; waited += 10) {
-    if ((current_settings(s).c_lflag & ICANON) == 0) return true;
-    usleep(10000);
-  }
-  return false;
-}
 
 struct console_case {
   const char* name;
@@ -52,7 +42,7 @@ TEST_P(WindowsConsole, ShowsTheLettersThenPauses) {
   ASSERT_TRUE(wait_for_screen(s, "podaj a,b,c", patience_ms)) << s.screen;
   // Wine's console reads keys raw once it waits for them; typed earlier, the
   // terminal's own line editing would turn Enter into a plain line feed.
-  ASSERT_TRUE(wait_for_raw_keys(s, patience_ms));
+  ASSERT_TRUE(wait_for_single_keys(s, patience_ms));
   type_keys(s, std::string(c.input) + "\r");
   ASSERT_TRUE(wait_for_screen(s, c.shown, patience_ms)) << s.screen;
   ASSERT_TRUE(wait_for_screen(s, "continue", patience_ms)) << s.screen;

@@ -196,6 +196,15 @@ termios current_settings(const terminal_session& s) {
   return t;
 }
 
+bool wait_for_single_keys(const terminal_session& s, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while ((current_settings(s).c_lflag & ICANON) != 0) {
+    if (milliseconds_left(deadline) == 0) return false;
+    usleep(10000);
+  }
+  return true;
+}
+
 void end_session(terminal_session& s) {
   if (s.program > 0) kill(s.program, SIGKILL);
   drain(s, 0);

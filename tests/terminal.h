@@ -50,6 +50,10 @@ program_event next_event(terminal_session& session, int timeout_ms);
 
 termios current_settings(const terminal_session& session);
 
+// Waits until the program has turned the terminal to single keys (no line
+// editing); false if TIMEOUT_MS passes first.
+bool wait_for_single_keys(const terminal_session& session, int timeout_ms);
+
 // Kills the program if it still runs, reaps it and closes everything.
 void end_session(terminal_session& session);
 
