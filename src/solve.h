@@ -12,10 +12,13 @@ enum class outcome {
 
 struct solution {
   outcome kind = outcome::data_error;
-  double x1 = 0.0;  // (-b - sqrt(b² - 4ac)) / 2a
-  double x2 = 0.0;  // (-b + sqrt(b² - 4ac)) / 2a
-  double x0 = 0.0;  // -b / 2a
+  double x1 = 0.0;  // the root (-b - √(b² - 4ac)) / 2a
+  double x2 = 0.0;  // the root (-b + √(b² - 4ac)) / 2a
+  double x0 = 0.0;  // the double root -b / 2a
 };
 
-// Classifies the equation whose coefficients K holds and finds its roots.
+// Classifies the equation whose coefficients K holds, each taken as the exact
+// number it was written as, and finds its real roots, each the double nearest
+// to the true root. A coefficient that could not be read, or a zero a, gives
+// data_error.
 solution solve(const coefficients& k);
