@@ -144,9 +144,9 @@ std::string for_terminal(std::string_view text) {
   const bool plain =
       ctype == nullptr || std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0;
   locale_t rules = plain ? newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{}) : nullptr;
-  const locale_t previous = rules != nullptr ? uselocale(rules) : nullptr;
+  locale_t previous = rules != nullptr ? uselocale(rules) : nullptr;
   std::optional<std::string> converted;
-  const iconv_t converter = iconv_open(target.c_str(), "CP1250");
+  iconv_t converter = iconv_open(target.c_str(), "CP1250");
   if (converter != reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
     converted = convert(converter, text);
     iconv_close(converter);
