@@ -92,9 +92,12 @@ bool read_exponent(input_stream& in, std::int64_t& exponent) {
 }
 
 // Converts DIGITS × 10^EXPONENT with correct rounding. A truncated number
-// gets one more nonzero digit beyond the kept ones: it stands for the dropped
-// ones, so that the number can neither look exact nor sit on a halfway point,
-// which never needs more than 768 digits to show.
+// lies strictly between two neighbours of max_kept_digits significant digits:
+// the zeros after the kept digits up to that length are real, and only
+// beyond it was anything dropped. It gets one nonzero digit just past that
+// length, which stands for the dropped ones: then it can neither look exact
+// nor sit on a halfway point between doubles, and no such point, which never
+// needs more than 768 significant digits, lies between it and the true value.
 read_error to_double(const decimal_number& number, double& value) {
   value = 0.0;
   if (!number.digits.empty()) {
@@ -105,8 +108,9 @@ read_error to_double(const decimal_number& number, double& value) {
       big_int digits = from_digits(number.digits);
       std::int64_t exponent = number.exponent;
       if (number.truncated) {
-        digits = digits * 10 + 1;
-        --exponent;
+        const auto padding = static_cast<unsigned>(max_kept_digits) - static_cast<unsigned>(kept);
+        digits = digits * power_of_ten(padding + 1) + 1;
+        exponent -= padding + 1;
       }
       const auto scale = power_of_ten(static_cast<unsigned>(exponent < 0 ? -exponent : exponent));
       value = exponent < 0 ? nearest_double(digits, scale) : nearest_double(digits * scale, 1);

@@ -71,6 +71,12 @@ std::vector<row> outcome_rows() {
       {"DoubleRootPositiveZero", "1 -0 0\n", "x0 = 0\n"},
       {"LongDigitStrings", "1." + std::string(2000, '0') + " -3." + std::string(3000, '0') + " 2\n",
        "x1 = 1\nx2 = 2\n"},
+      // Zeros after the kept digits are real zeros; only what lies beyond them was dropped.
+      {"ZerosRunPastTheKeptDigits", "1 -3." + std::string(850, '0') + "7 0\n", "x1 = 0\nx2 = 3\n"},
+      {"ZerosRunPastTheKeptDigitsInteger", "1 -12345" + std::string(900, '0') + "1e-900 0\n",
+       "x1 = 0\nx2 = 123450\n"},
+      {"MillionZerosPastTheKeptDigits", "1 -1" + std::string(1000000, '0') + "1e-1000000 0\n",
+       "x1 = 0\nx2 = 10\n"},
   };
 }
 

@@ -3,6 +3,8 @@
 // conversion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cinttypes>
 #include <clocale>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "chunked_input.h"
 #include "input.h"
@@ -272,6 +275,113 @@ TEST(ReadNumber, RoundsRandomDecimalsCorrectly) {
       ASSERT_EQ(expected, read.value) << text << ": " << describe(read.value);
     }
   }
+}
+
+// The reader's own limits: 17 digits (a 64-bit word's worth), 768 (the
+// most a halfway point needs), max_kept_digits and one either side, the
+// 4096-byte buffer, and a million. Runs of zeros, nines and ones straddle
+// them, where a digit standing for dropped ones can land in the wrong place,
+// with the point anywhere, leading zeros after it, and the value placed
+// across the whole exponent range and at both of its ends.
+class DigitRunSweep {
+ public:
+  explicit DigitRunSweep(std::uint64_t seed) : random_(seed) {}
+
+  std::string next(std::size_t run_length) {
+    std::string digits = pick(leads_) + run(run_length) + pick(tails_);
+    if (digits.empty()) digits = "0";
+    const std::size_t point = choose(digits.size() + 2);  // past the end: no point
+    if (point <= digits.size()) digits.insert(point, ".");
+    if (digits == ".") digits = "0.";
+    std::string text = choose(4) == 0 ? "-" : "";
+    text += digits;
+    // The exponent puts the first significant digit at a chosen power of ten.
+    const std::int64_t target = pick_leading_power();
+    text += (choose(2) == 0 ? "e" : "E") + std::to_string(target - leading_power(digits));
+    return text;
+  }
+
+ private:
+  std::string run(std::size_t length) {
+    const char kinds[] = {'0', '9', '1', '*'};
+    const char kind = kinds[choose(4)];
+    std::string r(length, kind);
+    if (kind == '*')
+      for (char& c : r) c = static_cast<char>('0' + choose(10));
+    return r;
+  }
+
+  std::string pick(const std::vector<std::string>& options) {
+    std::string s = options[choose(options.size())];
+    if (s == "*")
+      for (s.clear(); s.size() < 1 + choose(20);) s.push_back(static_cast<char>('0' + choose(10)));
+    return s;
+  }
+
+  std::int64_t pick_leading_power() {
+    switch (choose(4)) {
+      case 0:
+        return 306 + static_cast<std::int64_t>(choose(5));  // 10^306 .. 10^310: overflow
+      case 1:
+        return -326 + static_cast<std::int64_t>(choose(20));  // the subnormals and below
+      default:
+        return -330 + static_cast<std::int64_t>(choose(645));
+    }
+  }
+
+  // The power of ten of the first nonzero digit; 0 when there is none.
+  static std::int64_t leading_power(const std::string& digits) {
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_of("123456789");
+    if (first == std::string::npos) return 0;
+    const auto p = static_cast<std::int64_t>(point);
+    const auto f = static_cast<std::int64_t>(first);
+    return f < p ? p - f - 1 : p - f;
+  }
+
+  std::size_t choose(std::size_t n) { return static_cast<std::size_t>(random_() % n); }
+
+  std::mt19937_64 random_;
+  const std::vector<std::string> leads_ = {"", "0", "0.000", "1", "5", "9", "12345", "*"};
+  const std::vector<std::string> tails_ = {"", "1", "5", "9", "0001", "49", "51", "*"};
+};
+
+// Whether the reader reads TEXT as strtod does: the same bits, and overflow
+// as the error the reader reports for it.
+bool reads_like_strtod(const std::string& text) {
+  errno = 0;
+  const double expected = reference_value(text);
+  const bool overflow = std::isinf(expected) && errno == ERANGE;
+  const number_read n = read_one(text);
+  const bool same = overflow ? n.error == read_error::out_of_range
+                             : n.error == read_error::none &&
+                                   std::memcmp(&expected, &n.value, sizeof expected) == 0;
+  if (!same) {
+    const std::string shown =
+        text.size() <= 160 ? text : text.substr(0, 80) + "..." + text.substr(text.size() - 80);
+    ADD_FAILURE() << shown << " (" << text.size() << " bytes): strtod gives " << describe(expected)
+                  << (overflow ? " (overflow)" : "") << ", the reader " << describe(n.value)
+                  << " with error " << static_cast<int>(n.error);
+  }
+  return same;
+}
+
+TEST(ReadNumber, DigitRunsAcrossEveryLimitMatchStrtod) {
+  const std::size_t run_lengths[] = {0,   1,   16,  17,  18,  766, 767,  768,  769,
+                                     770, 798, 799, 800, 801, 802, 4094, 4096, 4097};
+  DigitRunSweep sweep(20261214);
+  long cases = 0;
+  for (int round = 0; round < 12000; ++round) {
+    for (const std::size_t length : run_lengths) {
+      ++cases;
+      if (!reads_like_strtod(sweep.next(length))) return;
+    }
+  }
+  for (int round = 0; round < 40; ++round) {
+    ++cases;
+    if (!reads_like_strtod(sweep.next(1000000))) return;
+  }
+  std::printf("%ld numbers checked against strtod\n", cases);
 }
 
 TEST(ReadCoefficients, ReadsThreeAndStopsAtTheThird) {
