@@ -129,15 +129,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(out == std::string(text::no_real_roots) + "\n");
       break;
     case outcome::double_root:
-      require_root_line(out, text::x0_label, s.x0, width);
+      require_root_line(out, text::x0_label, s.x0.value, width);
       require(out.empty());
       break;
     case outcome::two_roots:
-      require_root_line(out, text::x1_label, s.x1, width);
-      require_root_line(out, text::x2_label, s.x2, width);
+      require_root_line(out, text::x1_label, s.x1.value, width);
+      require_root_line(out, text::x2_label, s.x2.value, width);
       require(out.empty());
       // x1 takes −√D: the smaller root when a > 0, the larger when a < 0.
-      require(k.a.value > 0 ? s.x1 <= s.x2 : s.x1 >= s.x2);
+      require(k.a.value > 0 ? s.x1.value <= s.x2.value : s.x1.value >= s.x2.value);
       break;
   }
   return 0;

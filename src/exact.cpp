@@ -20,6 +20,9 @@ int floor_log2(const big_int& n, const big_int& d) {
 
 double from_bits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 
+// floor(log10(2^E)) for |E| < 1650, without floating point.
+int floor_log10_pow2(int e) { return (e * 78913) >> 18; }
+
 }  // namespace
 
 big_int power_of_ten(unsigned n) { return boost::multiprecision::pow(big_int(10), n); }
@@ -78,6 +81,41 @@ double nearest_double(const big_int& numerator, const big_int& denominator) {
   const int biased = quantum + mantissa_bits + exponent_bias;
   if (biased >= 0x7FF) return infinity;
   return from_bits((static_cast<std::uint64_t>(biased) << mantissa_bits) | (units - implied_one));
+}
+
+decimal_rounding nearest_decimal(const big_int& numerator, const big_int& denominator, int digits) {
+  assert(numerator > 0 && denominator > 0 && digits >= 1 && digits <= 19);
+  // Step 1: the first digit's power of ten, from the binary exponent: exact
+  // or one too small, which the quotient shows.
+  int exponent = floor_log10_pow2(floor_log2(numerator, denominator));
+  const big_int lowest = power_of_ten(static_cast<unsigned>(digits - 1));
+  const big_int beyond = lowest * 10;
+  for (;;) {
+    // Step 2: the value in units of its last kept digit, and the remainder.
+    big_int n = numerator;
+    big_int d = denominator;
+    const int shift = exponent - (digits - 1);
+    if (shift >= 0)
+      d *= power_of_ten(static_cast<unsigned>(shift));
+    else
+      n *= power_of_ten(static_cast<unsigned>(-shift));
+    big_int q;
+    big_int r;
+    divide_qr(n, d, q, r);
+    if (q >= beyond) {  // the estimate was one too small
+      ++exponent;
+      continue;
+    }
+    // Step 3: round to nearest, ties to even; 999999.5 and the like carry
+    // into one more digit, which the next power of ten takes.
+    const int half = static_cast<int>(big_int(r << 1).compare(d));
+    if (half > 0 || (half == 0 && bit_test(q, 0))) ++q;
+    if (q == beyond) {
+      q = lowest;
+      ++exponent;
+    }
+    return {static_cast<std::uint64_t>(q), exponent};
+  }
 }
 
 binary_parts parts_of(double value) {

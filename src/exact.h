@@ -31,6 +31,16 @@ big_int from_digits(std::string_view digits);
 // below the smallest normal one, rounded as any other value.
 double nearest_double(const big_int& numerator, const big_int& denominator);
 
+// NUMERATOR / DENOMINATOR rounded once to DIGITS significant decimal digits,
+// ties to even: SIGNIFICAND × 10^(EXPONENT − DIGITS + 1), where SIGNIFICAND
+// has exactly DIGITS digits and EXPONENT is the power of ten of the first.
+// Both are positive and their ratio lies within 2^±1600; DIGITS is 1 to 19.
+struct decimal_rounding {
+  std::uint64_t significand;
+  int exponent;
+};
+decimal_rounding nearest_decimal(const big_int& numerator, const big_int& denominator, int digits);
+
 // A finite, nonnegative double as MANTISSA × 2^EXPONENT, exactly.
 struct binary_parts {
   std::uint64_t mantissa;

@@ -1,7 +1,6 @@
 // Writing a root as people read it: six significant digits, %g style.
 #include "format_number.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,52 +17,6 @@ void trim_fraction(std::string& digits) {
   if (digits.back() == '.') digits.pop_back();
 }
 
-// floor(log10(2^E)) for |E| < 1650, without floating point.
-int floor_log10_pow2(int e) { return (e * 78913) >> 18; }
-
-// The six significant digits of VALUE (finite, nonnegative), correctly
-// rounded with ties to even, and in EXPONENT the power of ten of the first.
-// Zero gives "000000" and exponent 0.
-std::string six_digits(double value, int& exponent) {
-  exponent = 0;
-  if (value == 0.0) return std::string(significant_digits, '0');
-  const binary_parts parts = parts_of(value);
-  // The first digit's power of ten, from the binary exponent: exact or one too small.
-  const int log2 = static_cast<int>(63 - std::countl_zero(parts.mantissa)) + parts.exponent;
-  exponent = floor_log10_pow2(log2);
-  const big_int lowest = power_of_ten(significant_digits - 1);
-  for (;;) {
-    // VALUE / 10^(exponent - 5) = N / D, both integers.
-    big_int n = parts.mantissa;
-    big_int d = 1;
-    if (parts.exponent >= 0)
-      n <<= parts.exponent;
-    else
-      d <<= -parts.exponent;
-    const int shift = exponent - (significant_digits - 1);
-    if (shift >= 0)
-      d *= power_of_ten(static_cast<unsigned>(shift));
-    else
-      n *= power_of_ten(static_cast<unsigned>(-shift));
-    big_int q;
-    big_int r;
-    divide_qr(n, d, q, r);
-    if (q >= lowest * 10) {  // the estimate was one too small
-      ++exponent;
-      continue;
-    }
-    const int half = static_cast<int>(big_int(r << 1).compare(d));
-    if (half > 0 || (half == 0 && bit_test(q, 0))) ++q;
-    if (q == lowest * 10) {  // 999999.5 and the like carry into a seventh digit
-      q = lowest;
-      ++exponent;
-    }
-    // Six digits fit a machine word; big_int's own conversion would set up
-    // the C++ locale machinery, a cost at every start.
-    return std::to_string(static_cast<std::uint64_t>(q));
-  }
-}
-
 }  // namespace
 
 exponent_width exponent_width_from(const char* setting) {
@@ -75,16 +28,32 @@ exponent_width exponent_width_from_environment() {
   return exponent_width_from(std::getenv("PRINTF_EXPONENT_DIGITS"));
 }
 
-std::string format_number(double value, exponent_width width) {
-  if (std::isnan(value)) return "nan";
-  std::string out = std::signbit(value) ? "-" : "";
-  if (std::isinf(value)) return out + "inf";
+printed_number printed_form(double value) {
+  printed_number p;
+  p.negative = std::signbit(value);
+  p.infinite = std::isinf(value);
+  if (p.infinite || value == 0.0) return p;
+  const binary_parts parts = parts_of(std::fabs(value));
+  big_int n = parts.mantissa;
+  big_int d = 1;
+  if (parts.exponent >= 0)
+    n <<= parts.exponent;
+  else
+    d <<= -parts.exponent;
+  const decimal_rounding r = nearest_decimal(n, d, significant_digits);
+  p.digits = static_cast<std::uint32_t>(r.significand);
+  p.exponent = r.exponent;
+  return p;
+}
 
-  // Step 1: the six correctly rounded digits and the exponent of the first.
-  int exponent = 0;
-  const std::string digits = six_digits(std::fabs(value), exponent);
+std::string format_printed(const printed_number& number, exponent_width width) {
+  std::string out = number.negative ? "-" : "";
+  if (number.infinite) return out + "inf";
+  const int exponent = number.exponent;
+  const std::string digits =
+      number.digits == 0 ? std::string(significant_digits, '0') : std::to_string(number.digits);
 
-  // Step 2: fixed notation with 5 - X places, or d.ddddd and the exponent.
+  // Fixed notation with 5 - X places, or d.ddddd and the exponent.
   std::string body;
   if (exponent >= -4 && exponent < significant_digits) {
     if (exponent >= 0) {
@@ -102,4 +71,9 @@ std::string format_number(double value, exponent_width width) {
   const auto min_digits = static_cast<std::size_t>(width);
   if (power.size() < min_digits) power.insert(0, min_digits - power.size(), '0');
   return out + body + (exponent < 0 ? "e-" : "e+") + power;
+}
+
+std::string format_number(double value, exponent_width width) {
+  if (std::isnan(value)) return "nan";
+  return format_printed(printed_form(value), width);
 }

@@ -1,6 +1,7 @@
 // Writing a root as people read it: six significant digits, %g style.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // How many digits an exponent shows at the least.
@@ -13,8 +14,24 @@ exponent_width exponent_width_from(const char* setting);
 // The same, for this process's environment.
 exponent_width exponent_width_from_environment();
 
-// VALUE rounded to six significant digits (ties to even), in fixed notation
-// when its decimal exponent X satisfies -4 <= X < 6 and in scientific notation
-// otherwise, without trailing zeros; "-0", "inf", "-inf", and "nan" unsigned.
-// The same bytes on every platform and in every locale.
+// A number as it is printed: an infinity, or a value rounded to six
+// significant digits, (−1)^negative × digits × 10^(exponent − 5) with digits
+// from 100000 to 999999; zero has digits and exponent 0.
+struct printed_number {
+  bool negative = false;
+  bool infinite = false;
+  std::uint32_t digits = 0;
+  int exponent = 0;
+};
+
+// VALUE (not a NaN) as it is printed: a finite one correctly rounded to six
+// significant digits, ties to even.
+printed_number printed_form(double value);
+
+// NUMBER in fixed notation when its decimal exponent X satisfies -4 <= X < 6
+// and in scientific notation otherwise, without trailing zeros; "-0", "inf"
+// and "-inf" as such. The same bytes on every platform and in every locale.
+std::string format_printed(const printed_number& number, exponent_width width);
+
+// VALUE as printed_form rounds it and format_printed writes it; "nan" unsigned.
 std::string format_number(double value, exponent_width width);

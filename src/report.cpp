@@ -5,9 +5,9 @@
 
 namespace {
 
-std::string root_line(std::string_view label, double root, exponent_width width) {
+std::string root_line(std::string_view label, const root& x, exponent_width width) {
   std::string line(label);
-  line += format_number(root, width);
+  line += format_printed(x.printed, width);
   line += '\n';
   return line;
 }

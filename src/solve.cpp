@@ -15,10 +15,12 @@
 //     t = −B − sign(B)·√D,    one root t / 2A,    the other 2C / t.
 // √D is known as an integer interval, floor(√(D·4^k)) / 2^k and one unit
 // above; each root is rounded to the nearest double at both ends of its
-// interval, and k grows until both ends agree. The result is the correctly
-// rounded root: within the double range by construction, infinite beyond it
-// and zero below it, with the root's sign, and no intermediate double can
-// overflow, underflow or lose digits.
+// interval, and to six significant decimal digits, and k grows until both
+// ends agree on both. The results are the correctly rounded root: within the
+// double range by construction, infinite beyond it and zero below it, with
+// the root's sign, and no intermediate double can overflow, underflow or
+// lose digits; and the digits printed for it, the true root rounded once,
+// not the double rounded again.
 //
 // Kept from the textbook formulas: x1 is the root with −√D and x2 the one with
 // +√D, so x1 is the smaller root when a > 0 and the larger when a < 0; x0 is
@@ -104,36 +106,72 @@ big_int floor_sqrt(const big_int& n) {
 
 double with_sign(double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
 
-struct root_pair {
-  double far;   // |t / 2A|
-  double near;  // |2C / t|, or 0 when C is
+constexpr int printed_digits = 6;
+
+// A positive magnitude N / D rounded for both uses: to the nearest double,
+// and, where that double is normal, to the six digits that are printed.
+struct rounded {
+  double value = 0.0;
+  decimal_rounding digits{};
 };
 
-// Both roots' magnitudes for D > 0, correctly rounded, from |t| = |B| + √D.
+bool operator==(const rounded& x, const rounded& y) {
+  return x.value == y.value && x.digits.significand == y.digits.significand &&
+         x.digits.exponent == y.digits.exponent;
+}
+
+rounded round_magnitude(const big_int& n, const big_int& d) {
+  rounded r{nearest_double(n, d), {}};
+  if (std::isnormal(r.value)) r.digits = nearest_decimal(n, d, printed_digits);
+  return r;
+}
+
+// The root with its sign. A root whose double lost digits to the ends of
+// the range is printed as that double, so that it reads as what it is.
+root signed_root(const rounded& magnitude, bool negative) {
+  root x;
+  x.value = with_sign(magnitude.value, negative);
+  if (std::isnormal(magnitude.value)) {
+    x.printed.negative = negative;
+    x.printed.digits = static_cast<std::uint32_t>(magnitude.digits.significand);
+    x.printed.exponent = magnitude.digits.exponent;
+  } else {
+    x.printed = printed_form(x.value);
+  }
+  return x;
+}
+
+struct root_pair {
+  rounded far;   // |t / 2A|
+  rounded near;  // |2C / t|, or 0 when C is
+};
+
+// Both roots' magnitudes for D > 0 from |t| = |B| + √D, each rounded once.
 root_pair root_magnitudes(const integer_equation& e, const big_int& d) {
   const big_int abs_a = abs(e.a);
   const big_int abs_b = abs(e.b);
   const big_int abs_c = abs(e.c);
   // √D starts with about 128 bits, and gains more while an interval still
-  // straddles a rounding boundary. √D is irrational there, so this ends;
-  // past the last round only astronomically close inputs would remain, and
-  // the lower end stands.
-  constexpr int last_round = 4;
+  // straddles a rounding boundary: a halfway point between doubles or
+  // between six-digit decimals. Unless D is a perfect square, when the ends
+  // are exact, √D and so both roots are irrational and can equal no such
+  // rational point; the interval, narrowing without end, leaves each of
+  // them behind after finitely many rounds.
   auto k =
       static_cast<unsigned>(std::max<std::int64_t>(0, 128 - static_cast<std::int64_t>(msb(d)) / 2));
-  for (int round = 0;; ++round, k = 2 * k + 64) {
+  for (;; k = 2 * k + 64) {
     const big_int scaled = d << (2 * k);
-    const big_int root = floor_sqrt(scaled);
-    const bool exact = root * root == scaled;
-    const big_int low = (abs_b << k) + root;  // |t|·2^k, exactly or less than one unit low
+    const big_int floor_root = floor_sqrt(scaled);
+    const bool exact = floor_root * floor_root == scaled;
+    const big_int low = (abs_b << k) + floor_root;  // |t|·2^k, exactly or less than one unit low
     const big_int high = low + 1;
     const big_int twice_a = abs_a << (k + 1);
     const big_int twice_c = abs_c << (k + 1);
-    const root_pair r{nearest_double(low, twice_a),
-                      abs_c == 0 ? 0.0 : nearest_double(twice_c, low)};
-    if (exact || round == last_round) return r;
-    const bool far_agrees = nearest_double(high, twice_a) == r.far;
-    const bool near_agrees = abs_c == 0 || nearest_double(twice_c, high) == r.near;
+    const root_pair r{round_magnitude(low, twice_a),
+                      abs_c == 0 ? rounded{} : round_magnitude(twice_c, low)};
+    if (exact) return r;
+    const bool far_agrees = round_magnitude(high, twice_a) == r.far;
+    const bool near_agrees = abs_c == 0 || round_magnitude(twice_c, high) == r.near;
     if (far_agrees && near_agrees) return r;
   }
 }
@@ -160,9 +198,10 @@ solution solve(const coefficients& k) {
   if (d == 0) {
     s.kind = outcome::double_root;
     if (e.b == 0) {
-      s.x0 = -b / (a + a);  // a signed zero, as the formula's arithmetic gives it
+      // A signed zero, as the formula's arithmetic gives it.
+      s.x0 = signed_root(rounded{}, std::signbit(-b / (a + a)));
     } else {
-      s.x0 = with_sign(nearest_double(abs(e.b), abs(e.a) << 1), (e.b > 0) != (e.a < 0));
+      s.x0 = signed_root(round_magnitude(abs(e.b), abs(e.a) << 1), (e.b > 0) != (e.a < 0));
     }
     return s;
   }
@@ -172,10 +211,9 @@ solution solve(const coefficients& k) {
   s.kind = outcome::two_roots;
   const root_pair r = root_magnitudes(e, d);
   const bool t_negative = e.b >= 0;
-  const double far = with_sign(r.far, t_negative != (e.a < 0));
+  const root far = signed_root(r.far, t_negative != (e.a < 0));
   // A zero root is +0 / 2a in the textbook formulas: it takes the sign of a.
-  const double near =
-      e.c == 0 ? with_sign(0.0, e.a < 0) : with_sign(r.near, t_negative != (e.c < 0));
+  const root near = signed_root(r.near, e.c == 0 ? e.a < 0 : t_negative != (e.c < 0));
   // t = −B − √D when B ≥ 0: then t / 2A is x1. Otherwise it is x2.
   s.x1 = t_negative ? far : near;
   s.x2 = t_negative ? near : far;

@@ -1,6 +1,7 @@
 // Solving a·x² + b·x + c = 0 over the real numbers.
 #pragma once
 
+#include "format_number.h"
 #include "input.h"
 
 enum class outcome {
@@ -10,15 +11,22 @@ enum class outcome {
   no_real_roots,  // the discriminant is negative
 };
 
+// A root: the double nearest to it, and what is printed for it. Where that
+// double is a normal number, the printed digits are the true root's, rounded
+// once; an infinite, zero or subnormal root is printed as its double.
+struct root {
+  double value = 0.0;
+  printed_number printed;
+};
+
 struct solution {
   outcome kind = outcome::data_error;
-  double x1 = 0.0;  // the root (-b - √(b² - 4ac)) / 2a
-  double x2 = 0.0;  // the root (-b + √(b² - 4ac)) / 2a
-  double x0 = 0.0;  // the double root -b / 2a
+  root x1;  // the root (-b - √(b² - 4ac)) / 2a
+  root x2;  // the root (-b + √(b² - 4ac)) / 2a
+  root x0;  // the double root -b / 2a
 };
 
 // Classifies the equation whose coefficients K holds, each taken as the exact
-// number it was written as, and finds its real roots, each the double nearest
-// to the true root. A coefficient that could not be read, or a zero a, gives
-// data_error.
+// number it was written as, and finds its real roots. A coefficient that
+// could not be read, or a zero a, gives data_error.
 solution solve(const coefficients& k);

@@ -71,6 +71,12 @@ std::vector<row> outcome_rows() {
       {"DoubleRootPositiveZero", "1 -0 0\n", "x0 = 0\n"},
       {"LongDigitStrings", "1." + std::string(2000, '0') + " -3." + std::string(3000, '0') + " 2\n",
        "x1 = 1\nx2 = 2\n"},
+      // The true root rounded once to six digits, ties to even, not its double rounded again.
+      {"TieRoundedOnce", "1 -5.432115 0\n", "x1 = 0\nx2 = 5.43212\n"},
+      {"TieRoundedOnceToEven", "1 -1235.565 1234.565\n", "x1 = 1\nx2 = 1234.56\n"},
+      {"TieRoundedOnceToEvenUp", "1 -1235.575 1234.575\n", "x1 = 1\nx2 = 1234.58\n"},
+      {"TieOfAQuotient", "2 -2.46913 0\n", "x1 = 0\nx2 = 1.23456\n"},
+      {"DoubleRootTie", "1 -2.46913 1.524150739225\n", "x0 = 1.23456\n"},
       // Zeros after the kept digits are real zeros; only what lies beyond them was dropped.
       {"ZerosRunPastTheKeptDigits", "1 -3." + std::string(850, '0') + "7 0\n", "x1 = 0\nx2 = 3\n"},
       {"ZerosRunPastTheKeptDigitsInteger", "1 -12345" + std::string(900, '0') + "1e-900 0\n",

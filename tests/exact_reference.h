@@ -96,3 +96,32 @@ inline root_accuracy check_root(const mpq_class& a, const mpq_class& b, const mp
                                           : at_or_below(midpoint(r, above));
   return {low_ok && high_ok, low_mid && high_mid};
 }
+
+// 10^N as a rational, for any integer N.
+inline mpq_class power_of_ten_q(long n) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(n)));
+  mpq_class q = n >= 0 ? mpq_class(p) : mpq_class(1, p);
+  q.canonicalize();
+  return q;
+}
+
+// Whether the root (−B + σ√D) / 2A, rounded once to six significant digits
+// with ties to even, is (−1)^NEGATIVE × DIGITS × 10^(EXPONENT − 5): it must
+// lie between the midpoints to the neighbouring six-digit decimals, and on
+// one of them only if DIGITS is even.
+inline bool rounds_to_six_digits(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                                 int sigma, bool negative, long digits, long exponent) {
+  if (digits < 100000 || digits > 999999) return false;
+  const mpq_class unit = power_of_ten_q(exponent - 5);
+  // Below 100000 the neighbour is 999999 of the next lower power of ten.
+  const mpq_class low = digits == 100000 ? mpq_class(mpq_class(1999999, 2) * unit / 10)
+                                         : mpq_class(mpq_class(2 * digits - 1, 2) * unit);
+  const mpq_class high = mpq_class(2 * digits + 1, 2) * unit;
+  const int sign = negative ? -1 : 1;
+  // Against the midpoint nearer zero and the one farther out, in the root's direction.
+  const int inner = root_against(a, b, c, sigma, sign * low) * sign;
+  const int outer = root_against(a, b, c, sigma, sign * high) * sign;
+  if (inner < 0 || outer > 0) return false;
+  return (inner != 0 && outer != 0) || digits % 2 == 0;
+}

@@ -4,16 +4,19 @@
 // formula runs alongside, to count what it gets wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "chunked_input.h"
 #include "exact_reference.h"
+#include "format_number.h"
 #include "solve.h"
 
 namespace {
@@ -40,11 +43,11 @@ solution textbook(const coefficients& k) {
   const double d = std::pow(b, 2.0) - (a * 4.0) * c;
   if (d > 0) {
     s.kind = outcome::two_roots;
-    s.x1 = (-b - std::sqrt(d)) / (a + a);
-    s.x2 = (std::sqrt(d) - b) / (a + a);
+    s.x1.value = (-b - std::sqrt(d)) / (a + a);
+    s.x2.value = (std::sqrt(d) - b) / (a + a);
   } else if (d == 0) {
     s.kind = outcome::double_root;
-    s.x0 = -b / (a + a);
+    s.x0.value = -b / (a + a);
   } else {
     s.kind = outcome::no_real_roots;
   }
@@ -58,16 +61,31 @@ struct tally {
   long roots = 0;
   long correctly_rounded = 0;
   long textbook_wrong_outcome = 0;
-  long textbook_root_off = 0;  // right outcome, a root more than one ulp off
+  long textbook_root_off = 0;    // right outcome, a root more than one ulp off
+  long printed_differently = 0;  // from the root's double rounded to six digits
   ~tally() {
     std::printf(
-        "%s: %ld equations, %ld roots, %ld correctly rounded; the textbook formula: "
-        "%ld wrong outcomes, %ld roots more than 1 ulp off\n",
-        family, cases, roots, correctly_rounded, textbook_wrong_outcome, textbook_root_off);
+        "%s: %ld equations, %ld roots, %ld correctly rounded, %ld printed otherwise than "
+        "their doubles; the textbook formula: %ld wrong outcomes, %ld roots more than 1 ulp off\n",
+        family, cases, roots, correctly_rounded, printed_differently, textbook_wrong_outcome,
+        textbook_root_off);
   }
 };
 
 std::string describe(const triple& t) { return "a=" + t.a + " b=" + t.b + " c=" + t.c; }
+
+// Whether X prints as promised: a normal double as the true root rounded
+// once to six digits, any other as the double itself.
+bool printed_correctly(const mpq_class& a, const mpq_class& b, const mpq_class& c, int sigma,
+                       const root& x) {
+  if (!std::isnormal(x.value)) {
+    return format_printed(x.printed, exponent_width::three) ==
+           format_number(x.value, exponent_width::three);
+  }
+  return !x.printed.infinite && x.printed.negative == std::signbit(x.value) &&
+         rounds_to_six_digits(a, b, c, sigma, x.printed.negative, x.printed.digits,
+                              x.printed.exponent);
+}
 
 // Checks the solver on T against the exact values A, B, C of the equation.
 void check_against(const triple& t, const mpq_class& a, const mpq_class& b, const mpq_class& c,
@@ -88,21 +106,26 @@ void check_against(const triple& t, const mpq_class& a, const mpq_class& b, cons
   ASSERT_EQ(s.kind, expected);
   if (old.kind != expected) ++stats.textbook_wrong_outcome;
 
-  struct root {
+  struct root_case {
     int sigma;
-    double mine;
-    double theirs;
+    root mine;
+    root theirs;
   };
-  std::vector<root> roots;
+  std::vector<root_case> roots;
   if (expected == outcome::two_roots) roots = {{-1, s.x1, old.x1}, {1, s.x2, old.x2}};
   if (expected == outcome::double_root) roots = {{1, s.x0, old.x0}};
   bool textbook_off = false;
-  for (const root& r : roots) {
-    const root_accuracy accuracy = check_root(a, b, c, r.sigma, r.mine);
+  for (const root_case& r : roots) {
+    const root_accuracy accuracy = check_root(a, b, c, r.sigma, r.mine.value);
     ++stats.roots;
-    EXPECT_TRUE(accuracy.within_one_ulp) << "root " << r.sigma << ": " << std::hexfloat << r.mine;
+    EXPECT_TRUE(accuracy.within_one_ulp)
+        << "root " << r.sigma << ": " << std::hexfloat << r.mine.value;
     if (accuracy.correctly_rounded) ++stats.correctly_rounded;
-    if (old.kind == expected && !check_root(a, b, c, r.sigma, r.theirs).within_one_ulp) {
+    const std::string printed = format_printed(r.mine.printed, exponent_width::three);
+    EXPECT_TRUE(printed_correctly(a, b, c, r.sigma, r.mine))
+        << "root " << r.sigma << " printed as " << printed;
+    if (printed != format_number(r.mine.value, exponent_width::three)) ++stats.printed_differently;
+    if (old.kind == expected && !check_root(a, b, c, r.sigma, r.theirs.value).within_one_ulp) {
       textbook_off = true;
     }
   }
@@ -269,12 +292,14 @@ TEST(SolveSigns, ZeroRootsTakeTheSignsOfTheFormulas) {
     SCOPED_TRACE(describe(r.t));
     const solution s = solve(read_triple(r.t));
     ASSERT_EQ(s.kind, r.kind);
-    const double first = r.kind == outcome::double_root ? s.x0 : s.x1;
-    EXPECT_EQ(first, r.first);
-    EXPECT_EQ(std::signbit(first), std::signbit(r.first));
+    const root& first = r.kind == outcome::double_root ? s.x0 : s.x1;
+    EXPECT_EQ(first.value, r.first);
+    EXPECT_EQ(std::signbit(first.value), std::signbit(r.first));
+    EXPECT_EQ(first.printed.negative, std::signbit(r.first));
     if (r.kind == outcome::two_roots) {
-      EXPECT_EQ(s.x2, r.second);
-      EXPECT_EQ(std::signbit(s.x2), std::signbit(r.second));
+      EXPECT_EQ(s.x2.value, r.second);
+      EXPECT_EQ(std::signbit(s.x2.value), std::signbit(r.second));
+      EXPECT_EQ(s.x2.printed.negative, std::signbit(r.second));
     }
   }
 }
@@ -284,6 +309,103 @@ TEST(SolveSigns, ReadingFailuresAndZeroAAreDataErrors) {
                           triple{"1", "x", "1"}, triple{"1", "1", "1e400"}}) {
     SCOPED_TRACE(describe(t));
     EXPECT_EQ(solve(read_triple(t)).kind, outcome::data_error);
+  }
+}
+
+// A decimal of SIGNIFICANT random digits that does not end in 0; with
+// SEVEN_DIGIT_TIE, seven digits ending in 5, a tie between six-digit values.
+mpz_class random_digits(std::mt19937_64& random, int significant, bool seven_digit_tie) {
+  if (seven_digit_tie) significant = 7;
+  mpz_class n = 1 + static_cast<long>(random() % 9);
+  for (int i = 1; i < significant; ++i) n = n * 10 + static_cast<long>(random() % 10);
+  if (seven_digit_tie) n = n - n % 10 + 5;
+  if (n % 10 == 0) n += 1;
+  return n;
+}
+
+// Typed equations whose roots are exact decimals with a seventh digit 5:
+// a tie that the double of the root misses on one side or the other, and
+// that must round to even all the same.
+TEST(SolvePrinting, SixDigitTiesRoundOnceToEven) {
+  struct row {
+    triple t;
+    const char* x1;
+    const char* x2;  // empty for a double root
+  };
+  const row rows[] = {
+      {{"1", "-5.432115", "0"}, "0", "5.43212"},
+      {{"1", "-1235.565", "1234.565"}, "1", "1234.56"},
+      {{"1", "-1235.575", "1234.575"}, "1", "1234.58"},
+      {{"2", "-2.46913", "0"}, "0", "1.23456"},
+      {{"1", "-2.46913", "1.524150739225"}, "1.23456", ""},  // (x − 1.234565)²
+      {{"-1", "1.234575", "0"}, "1.23458", "-0"},
+      {{"1", "-999999.5", "0"}, "0", "1e+006"},  // rounds up into a new power of ten
+      {{"1", "-9999995", "0"}, "0", "1e+007"},   // and scientific notation with it
+      {{"1", "0.00001234565", "0"}, "-1.23456e-005", "0"},
+      {{"1", "-0.000999999500", "0"}, "0", "0.001"},  // up into fixed notation
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(describe(r.t));
+    const solution s = solve(read_triple(r.t));
+    if (*r.x2 == '\0') {
+      ASSERT_EQ(s.kind, outcome::double_root);
+      EXPECT_EQ(format_printed(s.x0.printed, exponent_width::three), r.x1);
+    } else {
+      ASSERT_EQ(s.kind, outcome::two_roots);
+      EXPECT_EQ(format_printed(s.x1.printed, exponent_width::three), r.x1);
+      EXPECT_EQ(format_printed(s.x2.printed, exponent_width::three), r.x2);
+    }
+  }
+
+  // Generated ties as x·(x − r), (x − 1)(x − r) and (x − r)², against the
+  // reference, with the doubles of the ties landing on both sides of them.
+  tally stats{"six-digit ties"};
+  std::mt19937_64 random(1234565);
+  long double_above = 0;
+  long double_below = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const mpz_class r = random_digits(random, 7, true);
+    const auto places = static_cast<unsigned>(random() % 14);
+    const std::string tie = fixed_point(r, places);
+    const mpq_class exact_tie = decimal_value(tie);
+    (exact(std::strtod(tie.c_str(), nullptr)) > exact_tie ? double_above : double_below) += 1;
+    mpz_class one;
+    mpz_ui_pow_ui(one.get_mpz_t(), 10, places);
+    check_typed({"1", fixed_point(-r, places), "0"}, stats);
+    check_typed({"1", fixed_point(-(r + one), places), tie}, stats);
+    check_typed({"1", fixed_point(-2 * r, places), fixed_point(r * r, 2 * places)}, stats);
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(double_above, 1000);
+  EXPECT_GT(double_below, 1000);
+}
+
+// α·(x − r1)(x − r2) with short decimal roots, typed exactly: roots of one
+// to seven digits, a third of them six-digit ties.
+TEST(SolvePrinting, ShortDecimalRootsAgainstTheReference) {
+  tally stats{"short decimal roots"};
+  std::mt19937_64 random(271828);
+  for (int i = 0; i < 40000; ++i) {
+    mpz_class r[2];
+    unsigned places[2];
+    for (int j = 0; j < 2; ++j) {
+      r[j] = random_digits(random, 1 + static_cast<int>(random() % 7), random() % 3 == 0);
+      if (random() % 2 == 0) r[j] = -r[j];
+      places[j] = static_cast<unsigned>(random() % 10);
+    }
+    const unsigned p = std::max(places[0], places[1]);
+    mpz_class shift[2];
+    for (int j = 0; j < 2; ++j) {
+      mpz_ui_pow_ui(shift[j].get_mpz_t(), 10, p - places[j]);
+      r[j] *= shift[j];
+    }
+    const mpz_class alpha = random_digits(random, 1 + static_cast<int>(random() % 3), false);
+    const auto alpha_places = static_cast<unsigned>(random() % 3);
+    check_typed(
+        {fixed_point(alpha, alpha_places), fixed_point(-alpha * (r[0] + r[1]), alpha_places + p),
+         fixed_point(alpha * r[0] * r[1], alpha_places + 2 * p)},
+        stats);
+    if (HasFailure()) return;
   }
 }
 
