@@ -12,6 +12,7 @@
 #include <string>
 
 #include "format_number.h"
+#include "printf_reference.h"
 
 namespace {
 
@@ -91,20 +92,6 @@ TEST(FormatNumber, ChoosesTheExponentWidthFromTheSetting) {
   }
 }
 
-// glibc's %.6g is exact and rounds ties to even, but writes at least two
-// exponent digits and signs its NaNs: the only differences, applied here.
-std::string reference(double v, exponent_width width) {
-  if (std::isnan(v)) return "nan";
-  char text[64];
-  std::snprintf(text, sizeof text, "%.6g", v);
-  std::string s = text;
-  const std::size_t e = s.find('e');
-  if (e != std::string::npos && width == exponent_width::three && s.size() - e - 2 < 3) {
-    s = s.substr(0, e + 2) + "0" + s.substr(e + 2);
-  }
-  return s;
-}
-
 TEST(FormatNumber, MatchesACorrectlyRoundedReferenceOverTheWholeRange) {
   const std::uint64_t seed = 20261214;
   std::printf("seed %" PRIu64 "\n", seed);
@@ -120,7 +107,7 @@ TEST(FormatNumber, MatchesACorrectlyRoundedReferenceOverTheWholeRange) {
       if (i % 4 == 1) v = -v;
     }
     for (const auto width : {exponent_width::three, exponent_width::two}) {
-      ASSERT_EQ(format_number(v, width), reference(v, width)) << std::hexfloat << v;
+      ASSERT_EQ(format_number(v, width), printf_reference(v, width)) << std::hexfloat << v;
     }
   }
 }
@@ -133,7 +120,8 @@ TEST(FormatNumber, MatchesTheReferenceAtEveryPowerOfTen) {
       const double v = m * base;
       if (!std::isfinite(v)) continue;
       for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, inf)}) {
-        ASSERT_EQ(format_number(w, exponent_width::three), reference(w, exponent_width::three))
+        ASSERT_EQ(format_number(w, exponent_width::three),
+                  printf_reference(w, exponent_width::three))
             << std::hexfloat << w;
       }
     }
