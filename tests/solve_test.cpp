@@ -83,8 +83,8 @@ bool printed_correctly(const mpq_class& a, const mpq_class& b, const mpq_class& 
            format_number(x.value, exponent_width::three);
   }
   return !x.printed.infinite && x.printed.negative == std::signbit(x.value) &&
-         rounds_to_six_digits(a, b, c, sigma, x.printed.negative, x.printed.digits,
-                              x.printed.exponent);
+         rounds_to_six_digits(a, b, c, sigma, x.printed.negative,
+                              static_cast<long>(x.printed.digits), x.printed.exponent);
 }
 
 // Checks the solver on T against the exact values A, B, C of the equation.
