@@ -1,16 +1,23 @@
 // quadratic_solver: asks for a, b and c and prints the real roots of
 // a·x² + b·x + c = 0, then waits for a key so that a console window stays open.
+#include "command_line.h"
 #include "console.h"
 #include "format_number.h"
 #include "input.h"
 #include "report.h"
 #include "solve.h"
 #include "texts.h"
+#include "version.h"
 
-int main() {
+int main(int argc, char* argv[]) {
   console con = open_console();
-  write_text(con, text::prompt);
+  // --help and --version answer at once: no prompt, no input, no pause.
+  if (const request asked = read_command_line(argc, argv); asked != request::solve) {
+    write_text(con, asked == request::help ? text::help : text::version);
+    return finish_output(con);
+  }
 
+  write_text(con, text::prompt);
   input_stream in{read_standard_input};
   const coefficients k = read_coefficients(in);
   const solution s = solve(k);

@@ -18,4 +18,30 @@ inline constexpr std::string_view data_error =
 inline constexpr std::string_view pause_prompt =
     "Naci\x9Cnij dowolny klawisz, aby kontynuowa\xE6 . . .";  // ś, ć
 
+// What --help prints. One text for every platform, so it names both places
+// where the manual is.
+inline constexpr std::string_view help =
+    "U\xBFycie: quadratic_solver [--help | --version]\n"  // ż
+    "\n"
+    "Pyta o wsp\xF3\xB3"
+    "czynniki a, b i c r\xF3wnania a*x^2 + b*x + c = 0, czyta je ze\n"  // ó, ł
+    "standardowego wej\x9C"
+    "cia jako trzy liczby oddzielone odst\xEApami i wypisuje\n"                      // ś, ę
+    "pierwiastki rzeczywiste: x1 i x2, pierwiastek podw\xF3jny x0 albo komunikat\n"  // ó
+    "\x84"
+    "brak pierwiastk\xF3w rzeczywistych\x94 lub \x84"
+    "b\xB3\xB9"
+    "d danych\x94. Uruchomiony\n"  // „, ó, ”, ł, ą
+    "w konsoli czeka potem na dowolny klawisz.\n"
+    "\n"
+    "  --help     wypisuje ten opis i ko\xF1"
+    "czy dzia\xB3"
+    "anie\n"  // ń, ł
+    "  --version  wypisuje nazw\xEA i wersj\xEA programu i ko\xF1"
+    "czy dzia\xB3"
+    "anie\n"  // ę, ń, ł
+    "\n"
+    "Wi\xEA"
+    "cej: man quadratic_solver (w systemie Windows: README.txt).\n";  // ę
+
 }  // namespace text

@@ -10,11 +10,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "expected_texts.h"
 #include "process.h"
 
 #include "terminal.h"
@@ -158,6 +160,60 @@ TEST(PauseWithRedirection, DoesNotWaitWhenOutputIsRedirected) {
   EXPECT_EQ(end.value, 0);
   EXPECT_EQ(s.output, "podaj a,b,cx1 = 1\nx2 = 2\n");
   EXPECT_TRUE(same_settings(current_settings(s), s.initial));
+  end_session(s);
+}
+
+std::string with_terminal_line_ends(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// --help and --version in a terminal: the answer in the terminal's character
+// set, then the end, with no prompt, no pause and the terminal untouched.
+TEST(OptionsInATerminal, AnswerAtOnce) {
+  struct option_case {
+    const char* option;
+    const char* locale;
+    std::string screen;
+  };
+  const option_case cases[] = {
+      {"--help", "LC_ALL=C.UTF-8", with_terminal_line_ends(help_utf8)},
+      {"--version", "LC_ALL=C.UTF-8", with_terminal_line_ends(version_line)},
+      {"--version", "LC_ALL=C", with_terminal_line_ends(version_line)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + c.locale);
+    terminal_options o = options();
+    o.argv.emplace_back(c.option);
+    o.set_env = {c.locale};
+    terminal_session s = start_in_terminal(o);
+    const program_event end = next_event(s, patience_ms);
+    EXPECT_EQ(end.kind, event_kind::exited);
+    EXPECT_EQ(end.value, 0);
+    wait_for_screen(s, c.screen, patience_ms);
+    EXPECT_EQ(s.screen, c.screen);
+    EXPECT_TRUE(same_settings(current_settings(s), s.initial));
+    end_session(s);
+  }
+}
+
+// Where the character set lacks the Polish letters, they are transliterated.
+TEST(OptionsInATerminal, HelpInPlainAscii) {
+  terminal_options o = options();
+  o.argv.emplace_back("--help");
+  terminal_session s = start_in_terminal(o);
+  EXPECT_EQ(next_event(s, patience_ms).kind, event_kind::exited);
+  const std::string last_line =
+      "Wiecej: man quadratic_solver (w systemie Windows: README.txt).\r\n";
+  ASSERT_TRUE(wait_for_screen(s, last_line, patience_ms)) << s.screen;
+  EXPECT_EQ(s.screen.rfind("Uzycie: quadratic_solver [--help | --version]\r\n", 0), 0u) << s.screen;
+  EXPECT_TRUE(std::all_of(s.screen.begin(), s.screen.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  })) << s.screen;
   end_session(s);
 }
 

@@ -65,6 +65,28 @@ const console_case console_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, WindowsConsole, testing::ValuesIn(console_cases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// --help in a console: the letters as they are, then the end, with no pause.
+TEST(WindowsConsoleOptions, HelpAnswersAtOnce) {
+  terminal_options o;
+  o.argv = {wine(), program(), "--help"};
+  o.set_env = {"LC_ALL=C.UTF-8", "WINEDEBUG=-all"};
+  terminal_session s = start_in_terminal(o);
+  ASSERT_TRUE(
+      wait_for_screen(s, "U\xC5\xBCycie: quadratic_solver [--help | --version]", patience_ms))
+      << s.screen;
+  ASSERT_TRUE(wait_for_screen(s,
+                              "ko\xC5\x84"
+                              "czy dzia\xC5\x82"
+                              "anie",
+                              patience_ms))
+      << s.screen;
+  const program_event end = next_event(s, patience_ms);
+  EXPECT_EQ(end.kind, event_kind::exited);
+  EXPECT_EQ(end.value, 0);
+  EXPECT_EQ(s.screen.find("continue"), std::string::npos) << s.screen;
+  end_session(s);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_texts.h"
 #include "process.h"
 
 namespace {
@@ -178,6 +179,59 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, EndToEnd, testing::ValuesIn(outcome_rows()), 
 INSTANTIATE_TEST_SUITE_P(BadInput, EndToEnd, testing::ValuesIn(bad_input_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(ExponentSetting, EndToEnd, testing::ValuesIn(exponent_setting_rows()),
                          row_name);
+
+// --help and --version answer at once: the text alone, no prompt, no pause,
+// and no input read, though input is there and stays open.
+TEST(EndToEndOptions, AnswerAtOnceWithoutReadingInput) {
+  struct option_case {
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  const std::string help = convert_from_utf8(help_utf8, "CP1250");
+  const option_case cases[] = {
+      {{"--version"}, version_line},
+      {{"--help"}, help},
+      {{"C:\\dane.txt", "--help", "--version"}, help},
+      {{"--version", "--help"}, version_line},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    process_options o = options_for("1 -3 2\n", {});
+    o.argv.insert(o.argv.end(), c.args.begin(), c.args.end());
+    o.keep_stdin_open = true;
+    o.timeout_ms = 10000;
+    const process_result result = run_process(o);
+    ASSERT_FALSE(result.timed_out);
+    EXPECT_EQ(result.out, with_platform_line_ends(c.expected));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_status, 0);
+  }
+}
+
+// Any other argument changes nothing, such as the path that Windows passes
+// for a file dropped on the program.
+TEST(EndToEndOptions, OtherArgumentsAreIgnored) {
+  for (const char* argument : {"C:\\Users\\ala\\dane.txt", "-h", "--verbose", "/?", "--HELP"}) {
+    SCOPED_TRACE(argument);
+    process_options o = options_for("1 -3 2\n", {});
+    o.argv.emplace_back(argument);
+    const process_result result = run_process(o);
+    EXPECT_EQ(result.out, expected_output("x1 = 1\nx2 = 2\n"));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_status, 0);
+  }
+}
+
+// A failed write is reported for the answers as for the results.
+TEST(EndToEndOptions, WriteErrorIsReported) {
+  process_options o = options_for("", {});
+  o.argv.emplace_back("--version");
+  o.close_stdout = true;
+  const process_result result = run_process(o);
+  EXPECT_EQ(result.err,
+            "quadratic_solver: write error: Bad file descriptor" + with_platform_line_ends("\n"));
+  EXPECT_EQ(result.exit_status, 1);
+}
 
 TEST(EndToEndEnvironment, UnsetExponentSettingMeansThreeDigits) {
   const process_result result = run_process(options_for("1 0 -1e12\n", {}));

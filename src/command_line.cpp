@@ -1,0 +1,13 @@
+// What the command line asks of the program.
+#include "command_line.h"
+
+#include <string_view>
+
+request read_command_line(int argc, const char* const argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help") return request::help;
+    if (argument == "--version") return request::version;
+  }
+  return request::solve;
+}

@@ -1,0 +1,56 @@
+// The command line: --help and --version, the first of them that appears,
+// and every other argument ignored, such as a path that Windows passes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+namespace {
+
+request read(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "quadratic_solver");
+  std::vector<const char*> argv;
+  for (const std::string& a : arguments) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+  return read_command_line(static_cast<int>(arguments.size()), argv.data());
+}
+
+TEST(ReadCommandLine, AnswersHelpAndVersionAndIgnoresTheRest) {
+  struct row {
+    std::vector<std::string> arguments;
+    request expected;
+  };
+  const row rows[] = {
+      {{}, request::solve},
+      {{"--help"}, request::help},
+      {{"--version"}, request::version},
+      {{"--version", "--help"}, request::version},  // the first one counts
+      {{"--help", "--version"}, request::help},
+      {{"C:\\Users\\ala\\Pulpit\\dane.txt"}, request::solve},  // a file dropped on the program
+      {{"C:\\dane.txt", "--help"}, request::help},
+      {{"-h"}, request::solve},
+      {{"/?"}, request::solve},
+      {{"--HELP"}, request::solve},
+      {{"--help=1"}, request::solve},
+      {{"--hel"}, request::solve},
+      {{"help"}, request::solve},
+      {{"-"}, request::solve},
+      {{""}, request::solve},
+  };
+  for (const row& r : rows) {
+    std::string shown;
+    for (const std::string& a : r.arguments) shown += "[" + a + "]";
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(read(r.arguments), r.expected);
+  }
+}
+
+TEST(ReadCommandLine, NoArgumentsAtAll) {
+  // argc is 0 when a program is started with an empty argument vector.
+  const char* const argv[] = {nullptr};
+  EXPECT_EQ(read_command_line(0, argv), request::solve);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// What --help and --version must print, written here as UTF-8, the way a
+// person reads them, independently of the program's Windows-1250 escapes.
+#pragma once
+
+#include <iconv.h>
+
+#include <string>
+
+inline const std::string help_utf8 =
+    "Użycie: quadratic_solver [--help | --version]\n"
+    "\n"
+    "Pyta o współczynniki a, b i c równania a*x^2 + b*x + c = 0, czyta je ze\n"
+    "standardowego wejścia jako trzy liczby oddzielone odstępami i wypisuje\n"
+    "pierwiastki rzeczywiste: x1 i x2, pierwiastek podwójny x0 albo komunikat\n"
+    "„brak pierwiastków rzeczywistych” lub „błąd danych”. Uruchomiony\n"
+    "w konsoli czeka potem na dowolny klawisz.\n"
+    "\n"
+    "  --help     wypisuje ten opis i kończy działanie\n"
+    "  --version  wypisuje nazwę i wersję programu i kończy działanie\n"
+    "\n"
+    "Więcej: man quadratic_solver (w systemie Windows: README.txt).\n";
+
+inline const std::string version_line = std::string("quadratic_solver ") + QS_VERSION + "\n";
+
+// UTF8 in the character set TARGET, by the C library's iconv.
+inline std::string convert_from_utf8(const std::string& utf8, const char* target) {
+  iconv_t converter = iconv_open(target, "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1))
+    return "(no conversion to " + std::string(target) + ")";
+  std::string in = utf8;
+  std::string out(in.size() * 4, '\0');
+  char* from = in.data();
+  std::size_t from_left = in.size();
+  char* to = out.data();
+  std::size_t to_left = out.size();
+  const std::size_t result = iconv(converter, &from, &from_left, &to, &to_left);
+  iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1))
+    return "(not convertible to " + std::string(target) + ")";
+  out.resize(out.size() - to_left);
+  return out;
+}
