@@ -163,15 +163,6 @@ TEST(PauseWithRedirection, DoesNotWaitWhenOutputIsRedirected) {
   end_session(s);
 }
 
-std::string with_terminal_line_ends(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 // --help and --version in a terminal: the answer in the terminal's character
 // set, then the end, with no prompt, no pause and the terminal untouched.
 TEST(OptionsInATerminal, AnswerAtOnce) {
@@ -181,9 +172,9 @@ TEST(OptionsInATerminal, AnswerAtOnce) {
     std::string screen;
   };
   const option_case cases[] = {
-      {"--help", "LC_ALL=C.UTF-8", with_terminal_line_ends(help_utf8)},
-      {"--version", "LC_ALL=C.UTF-8", with_terminal_line_ends(version_line)},
-      {"--version", "LC_ALL=C", with_terminal_line_ends(version_line)},
+      {"--help", "LC_ALL=C.UTF-8", with_crlf(help_utf8)},
+      {"--version", "LC_ALL=C.UTF-8", with_crlf(version_line)},
+      {"--version", "LC_ALL=C", with_crlf(version_line)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.option) + " " + c.locale);

@@ -133,13 +133,7 @@ std::vector<row> exponent_setting_rows() {
 }
 
 std::string with_platform_line_ends(const std::string& text) {
-  if (!under_test().windows) return text;
-  std::string out;
-  for (const char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
+  return under_test().windows ? with_crlf(text) : text;
 }
 
 process_options options_for(const std::string& input, const std::vector<std::string>& env) {
@@ -222,17 +216,6 @@ TEST(EndToEndOptions, OtherArgumentsAreIgnored) {
   }
 }
 
-// A failed write is reported for the answers as for the results.
-TEST(EndToEndOptions, WriteErrorIsReported) {
-  process_options o = options_for("", {});
-  o.argv.emplace_back("--version");
-  o.close_stdout = true;
-  const process_result result = run_process(o);
-  EXPECT_EQ(result.err,
-            "quadratic_solver: write error: Bad file descriptor" + with_platform_line_ends("\n"));
-  EXPECT_EQ(result.exit_status, 1);
-}
-
 TEST(EndToEndEnvironment, UnsetExponentSettingMeansThreeDigits) {
   const process_result result = run_process(options_for("1 0 -1e12\n", {}));
   EXPECT_EQ(result.out, expected_output("x1 = -1e+006\nx2 = 1e+006\n"));
@@ -280,13 +263,18 @@ TEST(EndToEndOutput, FullDeviceIsAWriteError) {
   EXPECT_EQ(result.exit_status, 1);
 }
 
+// The answer to --version is output like the results, and its loss is reported too.
 TEST(EndToEndOutput, ClosedStandardOutputIsAWriteError) {
-  process_options o = options_for("1 -3 2\n", {});
-  o.close_stdout = true;
-  const process_result result = run_process(o);
-  EXPECT_EQ(result.err,
-            "quadratic_solver: write error: Bad file descriptor" + with_platform_line_ends("\n"));
-  EXPECT_EQ(result.exit_status, 1);
+  for (const char* option : {"", "--version"}) {
+    SCOPED_TRACE(option);
+    process_options o = options_for("1 -3 2\n", {});
+    if (*option != '\0') o.argv.emplace_back(option);
+    o.close_stdout = true;
+    const process_result result = run_process(o);
+    EXPECT_EQ(result.err,
+              "quadratic_solver: write error: Bad file descriptor" + with_platform_line_ends("\n"));
+    EXPECT_EQ(result.exit_status, 1);
+  }
 }
 
 // A gigabyte through a pipe: read in bounded memory (measured by

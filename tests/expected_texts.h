@@ -22,6 +22,17 @@ inline const std::string help_utf8 =
 
 inline const std::string version_line = std::string("quadratic_solver ") + QS_VERSION + "\n";
 
+// TEXT with each "\n" as "\r\n", as a terminal shows it and as Windows'
+// text mode writes it.
+inline std::string with_crlf(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 // UTF8 in the character set TARGET, by the C library's iconv.
 inline std::string convert_from_utf8(const std::string& utf8, const char* target) {
   iconv_t converter = iconv_open(target, "UTF-8");
