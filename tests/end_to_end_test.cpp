@@ -153,6 +153,25 @@ std::string expected_output(const std::string& after_prompt) {
   return out;
 }
 
+// 32-bit Wine without the 32-bit FreeType library says so on standard error
+// from each command interpreter it starts, the one for the pause among them.
+// That warning alone is taken out; any other message still fails a test.
+const std::string wine_freetype_warning =
+    "Wine cannot find the FreeType font library.  To enable Wine to\n"
+    "use TrueType fonts please install a version of FreeType greater than\n"
+    "or equal to 2.0.5.\n"
+    "http://www.freetype.org\n";
+
+process_result run_target(const process_options& options) {
+  process_result result = run_process(options);
+  if (under_test().windows) {
+    for (std::size_t at; (at = result.err.find(wine_freetype_warning)) != std::string::npos;) {
+      result.err.erase(at, wine_freetype_warning.size());
+    }
+  }
+  return result;
+}
+
 // Names the row in test listings instead of dumping its bytes.
 void PrintTo(const row& r, std::ostream* os) { *os << r.name; }
 
@@ -160,7 +179,7 @@ class EndToEnd : public testing::TestWithParam<row> {};
 
 TEST_P(EndToEnd, WritesExactlyTheExpectedBytes) {
   const row& r = GetParam();
-  const process_result result = run_process(options_for(r.input, r.env));
+  const process_result result = run_target(options_for(r.input, r.env));
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(result.out, expected_output(r.expected));
   EXPECT_EQ(result.err, "");
@@ -194,7 +213,7 @@ TEST(EndToEndOptions, AnswerAtOnceWithoutReadingInput) {
     o.argv.insert(o.argv.end(), c.args.begin(), c.args.end());
     o.keep_stdin_open = true;
     o.timeout_ms = 10000;
-    const process_result result = run_process(o);
+    const process_result result = run_target(o);
     ASSERT_FALSE(result.timed_out);
     EXPECT_EQ(result.out, with_platform_line_ends(c.expected));
     EXPECT_EQ(result.err, "");
@@ -209,7 +228,7 @@ TEST(EndToEndOptions, OtherArgumentsAreIgnored) {
     SCOPED_TRACE(argument);
     process_options o = options_for("1 -3 2\n", {});
     o.argv.emplace_back(argument);
-    const process_result result = run_process(o);
+    const process_result result = run_target(o);
     EXPECT_EQ(result.out, expected_output("x1 = 1\nx2 = 2\n"));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exit_status, 0);
@@ -217,7 +236,7 @@ TEST(EndToEndOptions, OtherArgumentsAreIgnored) {
 }
 
 TEST(EndToEndEnvironment, UnsetExponentSettingMeansThreeDigits) {
-  const process_result result = run_process(options_for("1 0 -1e12\n", {}));
+  const process_result result = run_target(options_for("1 0 -1e12\n", {}));
   EXPECT_EQ(result.out, expected_output("x1 = -1e+006\nx2 = 1e+006\n"));
 }
 
@@ -236,7 +255,7 @@ TEST(EndToEndInput, DoesNotWaitForInputItDoesNotNeed) {
     process_options o = options_for(input, {});
     o.keep_stdin_open = true;
     o.timeout_ms = 10000;
-    const process_result result = run_process(o);
+    const process_result result = run_target(o);
     ASSERT_FALSE(result.timed_out);
     EXPECT_EQ(result.out, expected_output(expected));
     EXPECT_EQ(result.exit_status, 0);
@@ -246,7 +265,7 @@ TEST(EndToEndInput, DoesNotWaitForInputItDoesNotNeed) {
 TEST(EndToEndInput, ClosedStandardInputIsADataError) {
   process_options o = options_for("", {});
   o.close_stdin = true;
-  const process_result result = run_process(o);
+  const process_result result = run_target(o);
   EXPECT_EQ(result.out, expected_output(data_error));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_status, 0);
@@ -257,7 +276,7 @@ TEST(EndToEndOutput, FullDeviceIsAWriteError) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
   process_options o = options_for("1 -3 2\n", {});
   o.stdout_path = "/dev/full";
-  const process_result result = run_process(o);
+  const process_result result = run_target(o);
   EXPECT_EQ(result.err, "quadratic_solver: write error: No space left on device" +
                             with_platform_line_ends("\n"));
   EXPECT_EQ(result.exit_status, 1);
@@ -270,7 +289,7 @@ TEST(EndToEndOutput, ClosedStandardOutputIsAWriteError) {
     process_options o = options_for("1 -3 2\n", {});
     if (*option != '\0') o.argv.emplace_back(option);
     o.close_stdout = true;
-    const process_result result = run_process(o);
+    const process_result result = run_target(o);
     EXPECT_EQ(result.err,
               "quadratic_solver: write error: Bad file descriptor" + with_platform_line_ends("\n"));
     EXPECT_EQ(result.exit_status, 1);
@@ -303,7 +322,7 @@ TEST(EndToEndHostile, GigabyteInputs) {
     process_options o = options_for("", {});
     o.input = c.input;
     o.timeout_ms = 120000;
-    const process_result result = run_process(o);
+    const process_result result = run_target(o);
     ASSERT_FALSE(result.timed_out);
     EXPECT_EQ(result.out, expected_output(c.expected));
     EXPECT_EQ(result.exit_status, 0);
@@ -315,7 +334,7 @@ TEST(EndToEndHostile, GigabyteInputs) {
 TEST(EndToEndOutput, PipeClosedByTheReader) {
   process_options o = options_for("1 -3 2\n", {});
   o.stdout_reader_gone = true;
-  process_result result = run_process(o);
+  process_result result = run_target(o);
   if (under_test().windows) {
     // No SIGPIPE there: the failed write is reported, in the runtime's words.
     EXPECT_EQ(result.exit_status, 1);
@@ -326,7 +345,7 @@ TEST(EndToEndOutput, PipeClosedByTheReader) {
   EXPECT_EQ(result.err, "");
 
   o.ignore_sigpipe = true;
-  result = run_process(o);
+  result = run_target(o);
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.err, "quadratic_solver: write error: Broken pipe\n");
 }
