@@ -47,6 +47,18 @@ TEST(ReadCommandLine, AnswersHelpAndVersionAndIgnoresTheRest) {
   }
 }
 
+// argv[0] is how the program was started, never an option: a link named
+// --help, or exec -a --version, still solves.
+TEST(ReadCommandLine, ProgramNameIsNoOption) {
+  for (const char* name : {"--help", "--version"}) {
+    SCOPED_TRACE(name);
+    const char* const alone[] = {name, nullptr};
+    EXPECT_EQ(read_command_line(1, alone), request::solve);
+    const char* const with_a_file[] = {name, "dane.txt", nullptr};
+    EXPECT_EQ(read_command_line(2, with_a_file), request::solve);
+  }
+}
+
 TEST(ReadCommandLine, NoArgumentsAtAll) {
   // argc is 0 when a program is started with an empty argument vector.
   const char* const argv[] = {nullptr};

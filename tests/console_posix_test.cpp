@@ -120,6 +120,68 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringPause,
                                          signal_case{"Quit", SIGQUIT, nullptr}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A signal that the program was started to ignore (nohup, trap '' INT, a
+// shell without job control for Ctrl-Z) stays ignored during the pause:
+// the program keeps waiting for its key, then ends as usual.
+class IgnoredSignalDuringPause : public testing::TestWithParam<signal_case> {};
+
+TEST_P(IgnoredSignalDuringPause, KeepsWaitingForTheKey) {
+  const signal_case& c = GetParam();
+  terminal_options o = options();
+  o.ignored_signals = {c.signal};
+  terminal_session s = start_in_terminal(o);
+  ASSERT_TRUE(wait_for_screen(s, "podaj a,b,c", patience_ms)) << s.screen;
+  type_keys(s, "1 -3 2\n");
+  ASSERT_TRUE(wait_for_screen(s, pause_prompt, patience_ms)) << s.screen;
+  ASSERT_TRUE(wait_for_single_keys(s, patience_ms));
+  if (c.key != nullptr) {
+    type_keys(s, c.key);
+  } else {
+    kill(s.program, c.signal);
+  }
+  EXPECT_EQ(next_event(s, 300).kind, event_kind::none) << "did not keep waiting";
+  type_keys(s, "k");
+  const program_event end = next_event(s, patience_ms);
+  EXPECT_EQ(end.kind, event_kind::exited);
+  EXPECT_EQ(end.value, 0);
+  EXPECT_TRUE(same_settings(current_settings(s), s.initial));
+  end_session(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, IgnoredSignalDuringPause,
+                         testing::Values(signal_case{"CtrlC", SIGINT, "\x03"},
+                                         signal_case{"CtrlZ", SIGTSTP, "\x1a"},
+                                         signal_case{"Interrupt", SIGINT, nullptr},
+                                         signal_case{"Terminate", SIGTERM, nullptr},
+                                         signal_case{"HangUp", SIGHUP, nullptr},
+                                         signal_case{"Quit", SIGQUIT, nullptr},
+                                         signal_case{"Stop", SIGTSTP, nullptr}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Input ended by Ctrl-D at the end of a line: the first hands over what was
+// typed, the second says that the input has ended, and the program answers
+// then, without waiting for a third.
+TEST(EndOfInputOnATerminal, AnswersAfterTwoCtrlD) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"1 -3 2", "x1 = 1\r\nx2 = 2\r\n"},
+      {"1 -3", "blad danych\r\n"},
+  };
+  for (const auto& [typed, answer] : cases) {
+    SCOPED_TRACE(typed);
+    terminal_session s = start_in_terminal(options());
+    ASSERT_TRUE(wait_for_screen(s, "podaj a,b,c", patience_ms)) << s.screen;
+    type_keys(s, std::string(typed) + "\x04");
+    ASSERT_TRUE(wait_for_screen(s, typed, patience_ms)) << s.screen;
+    type_keys(s, "\x04");
+    ASSERT_TRUE(wait_for_screen(s, answer + pause_prompt, patience_ms)) << s.screen;
+    type_keys(s, "k");
+    const program_event end = next_event(s, patience_ms);
+    EXPECT_EQ(end.kind, event_kind::exited);
+    EXPECT_EQ(end.value, 0);
+    end_session(s);
+  }
+}
+
 // Ctrl-Z hands the terminal back as it was; on continuing, the pause takes
 // single keys again.
 TEST_F(PausedProgram, StopsAndContinuesWithTheTerminalRestoredMeanwhile) {

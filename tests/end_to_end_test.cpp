@@ -84,6 +84,36 @@ std::vector<row> outcome_rows() {
        "x1 = 0\nx2 = 123450\n"},
       {"MillionZerosPastTheKeptDigits", "1 -1" + std::string(1000000, '0') + "1e-1000000 0\n",
        "x1 = 0\nx2 = 10\n"},
+      // Zeros by the million, balanced by an exponent beyond a million.
+      {"ExponentBalancesZerosAfterThePoint", "0." + std::string(1500000, '0') + "1e1500001 -3 2\n",
+       "x1 = 1\nx2 = 2\n"},
+      {"ExponentBalancesZerosBeforeThePoint", "1" + std::string(1500000, '0') + "e-1500000 -3 2\n",
+       "x1 = 1\nx2 = 2\n"},
+      // 800 significant digits are all taken: c is a whisker above 1, so
+      // (x + 1)² + (c − 1) has no real root. With 801, c is taken as its
+      // double, 1, and the root is double.
+      {"EightHundredDigitsAreTakenAsTyped", "1 2 1." + std::string(798, '0') + "1\n",
+       no_real_roots},
+      {"EightHundredAndOneDigitsAreTakenAsTheDouble", "1 2 1." + std::string(799, '0') + "1\n",
+       "x0 = -1\n"},
+      // The smallest normal double, typed as a decimal, is taken as typed:
+      // a·(x + 1)². Just below it, a and c are subnormal and taken as their
+      // doubles, which are not quite the typed values: two roots near −1.
+      {"SmallestNormalCoefficientsAreTakenAsTyped",
+       "2.2250738585072014e-308 4.4501477170144028e-308 2.2250738585072014e-308\n", "x0 = -1\n"},
+      {"SubnormalCoefficientsAreTakenAsTheirDoubles",
+       "2.2250738585072009e-308 4.4501477170144018e-308 2.2250738585072009e-308\n",
+       "x1 = -1\nx2 = -1\n"},
+      // A root 1.2e-51 below the tie 1.234565, the other side of which the
+      // first estimate of the square root leaves open; then the other root.
+      {"TieMissedByAWhiskerFirstRoot",
+       "10000000000000000000000000000000000017471 -45345650000000000000000000000000000066201 "
+       "40740645000000000000000000000000000055101\n",
+       "x1 = 1.23456\nx2 = 3.3\n"},
+      {"TieMissedByAWhiskerSecondRoot",
+       "10000000000000000000000000000000000039208 -15645650000000000000000000000000000038092 "
+       "4074064499999999999999999999999999987268\n",
+       "x1 = 0.33\nx2 = 1.23457\n"},
   };
 }
 
@@ -235,6 +265,21 @@ TEST(EndToEndOptions, OtherArgumentsAreIgnored) {
   }
 }
 
+// argv[0] says how the program was started, and is no option: started
+// through a link or by exec -a under the name --help, it prompts and solves.
+TEST(EndToEndOptions, ProgramNameIsNoOption) {
+  if (under_test().windows) GTEST_SKIP() << "Wine gives the Windows program a name of its own";
+  for (const char* name : {"--help", "--version"}) {
+    SCOPED_TRACE(name);
+    process_options o = options_for("1 -3 2\n", {});
+    o.program_name = name;
+    const process_result result = run_target(o);
+    EXPECT_EQ(result.out, expected_output("x1 = 1\nx2 = 2\n"));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_status, 0);
+  }
+}
+
 TEST(EndToEndEnvironment, UnsetExponentSettingMeansThreeDigits) {
   const process_result result = run_target(options_for("1 0 -1e12\n", {}));
   EXPECT_EQ(result.out, expected_output("x1 = -1e+006\nx2 = 1e+006\n"));
@@ -294,6 +339,26 @@ TEST(EndToEndOutput, ClosedStandardOutputIsAWriteError) {
               "quadratic_solver: write error: Bad file descriptor" + with_platform_line_ends("\n"));
     EXPECT_EQ(result.exit_status, 1);
   }
+}
+
+// The last write error shows only when standard output is closed, as on a
+// file system that reports deferred write errors at close.
+TEST(EndToEndOutput, FailedCloseIsAWriteError) {
+#ifdef QS_FAILING_CLOSE
+  if (under_test().windows)
+    GTEST_SKIP() << "a Linux library cannot be preloaded into Wine's program";
+  for (const char* option : {"", "--version"}) {
+    SCOPED_TRACE(option);
+    process_options o = options_for("1 -3 2\n", {});
+    if (*option != '\0') o.argv.emplace_back(option);
+    o.set_env.push_back(std::string("LD_PRELOAD=") + QS_FAILING_CLOSE);
+    const process_result result = run_target(o);
+    EXPECT_EQ(result.err, "quadratic_solver: write error: Input/output error\n");
+    EXPECT_EQ(result.exit_status, 1);
+  }
+#else
+  GTEST_SKIP() << "built with the sanitizers, whose fclose no preloaded library can replace";
+#endif
 }
 
 // A gigabyte through a pipe: read in bounded memory (measured by

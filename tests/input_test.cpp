@@ -404,6 +404,30 @@ TEST(ReadCoefficients, WaitsForLinesUntilAllThreeAreThere) {
   EXPECT_EQ(input.pulls, 4u);
 }
 
+// Once the source has said that the input ended, it is not asked again: on
+// a terminal each further question would wait for another Ctrl-D.
+TEST(ReadCoefficients, AsksNoMoreOnceTheInputHasEnded) {
+  struct row {
+    const char* input;  // all of it, with no line end
+    read_error error;
+  };
+  const row rows[] = {
+      {"1 -3 2", read_error::none},        {"1 -3 2.5e1", read_error::none},
+      {"1 -3 2.", read_error::none},       {"1 -3", read_error::end_of_input},
+      {"1 -3 ", read_error::end_of_input}, {"1 -3 2e", read_error::exponent_digits},
+      {"1 -3 -", read_error::no_digits},   {"", read_error::end_of_input},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.input);
+    chunked_input input;
+    if (*r.input != '\0') input.chunks.emplace_back(r.input);
+    input_stream in = stream_over(input);
+    EXPECT_EQ(read_coefficients(in).error, r.error);
+    // The input, then the one answer that it has ended.
+    EXPECT_EQ(input.pulls, input.chunks.size() + 1);
+  }
+}
+
 // A failed coefficient ends the reading, so a typing mistake never leaves
 // the program waiting for more lines.
 TEST(ReadCoefficients, StopsAtTheFirstFailure) {

@@ -117,12 +117,15 @@ process_result run_process(const process_options& options) {
 
   if (options.stdout_reader_gone) close(out_pipe[0]);
 
+  const std::string path = options.argv.at(0);
   std::vector<std::string> args = options.argv;
+  if (!options.program_name.empty()) args[0] = options.program_name;
   std::vector<std::string> env = make_environment(options.set_env, options.unset_env);
   auto argv = pointers(args);
   auto envp = pointers(env);
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+  const int spawned =
+      posix_spawnp(&pid, path.c_str(), &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(in_pipe[0]);

@@ -12,7 +12,8 @@ struct input_piece {
 };
 
 struct process_options {
-  std::vector<std::string> argv;
+  std::vector<std::string> argv;  // the program's path first
+  std::string program_name;       // passed as argv[0] instead of the path, unless empty
   std::vector<input_piece> input;
   std::vector<std::string> set_env;    // NAME=VALUE, replacing the inherited value
   std::vector<std::string> unset_env;  // names removed from the inherited environment

@@ -1,7 +1,8 @@
 // The solver against an independent exact reference (GMP): the outcome follows
-// the exact sign of b² − 4ac for the coefficients as typed, and each root lies
-// within one ulp of the true root; most are correctly rounded. The textbook
-// formula runs alongside, to count what it gets wrong.
+// the exact sign of b² − 4ac for the coefficients as typed, each root's double
+// is the true root correctly rounded, and its six printed digits are the true
+// root rounded once. The textbook formula runs alongside, to count what it
+// gets wrong.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,7 +119,7 @@ void check_against(const triple& t, const mpq_class& a, const mpq_class& b, cons
   for (const root_case& r : roots) {
     const root_accuracy accuracy = check_root(a, b, c, r.sigma, r.mine.value);
     ++stats.roots;
-    EXPECT_TRUE(accuracy.within_one_ulp)
+    EXPECT_TRUE(accuracy.correctly_rounded)
         << "root " << r.sigma << ": " << std::hexfloat << r.mine.value;
     if (accuracy.correctly_rounded) ++stats.correctly_rounded;
     const std::string printed = format_printed(r.mine.printed, exponent_width::three);
@@ -250,6 +251,40 @@ TEST(SolveAsTyped, NoSpuriousOverflowOrUnderflow) {
                 random_range);
     if (HasFailure()) return;
   }
+}
+
+// Roots a whisker from a rounding boundary, where the first estimate of √D
+// leaves a root's interval across it and only further rounds decide: each
+// root in turn, the one formed as t / 2A and the one formed as 2C / t, next
+// to a six-digit tie and next to a halfway point between doubles, while the
+// other root is settled at once.
+TEST(SolveAsTyped, RootsAWhiskerFromARoundingBoundary) {
+  tally stats{"roots a whisker from a rounding boundary"};
+  const triple rows[] = {
+      // x1 lies 1.2e-51 below the tie 1.234565; x2 is 3.3.
+      {"10000000000000000000000000000000000017471", "-45345650000000000000000000000000000066201",
+       "40740645000000000000000000000000000055101"},
+      // x2 lies just above the tie 1.234565; x1 is 0.33.
+      {"10000000000000000000000000000000000039208", "-15645650000000000000000000000000000038092",
+       "4074064499999999999999999999999999987268"},
+      // x1 lies just below 1 + 2^-53, halfway between 1 and the next double; x2 is 3.
+      {"9007199254740991999999999999999999999999999999",
+       "-36028797018963968999999999999999999999999999998",
+       "27021597764222978999999999999999999999999999999"},
+      // The same with b > 0: x2 near 1 + 2^-53, x1 is −3.
+      {"9007199254740992000000000000000000000000000001",
+       "18014398509481982999999999999999999999999999998",
+       "-27021597764222978999999999999999999999999999999"},
+      // x2 lies just above 3 + 2^-52, halfway between 3 and the next double; x1 is 0.5.
+      {"9007199254740991999999999999999999999999999999",
+       "-31525197391593473999999999999999999999999999994",
+       "13510798882111488999999999999999999999999999991"},
+      // The same with x1 at −0.5.
+      {"9007199254740991999999999999999999999999999999",
+       "-22517998136852481999999999999999999999999999994",
+       "-13510798882111489000000000000000000000000000009"},
+  };
+  for (const triple& t : rows) check_typed(t, stats);
 }
 
 // Where the digits as typed are not all there, the doubles stand in.

@@ -46,6 +46,7 @@ void send_event(int fd, event_kind kind, int value, pid_t pid) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (const int s : options.ignored_signals) signal(s, SIG_IGN);
     dup2(options.stdin_is_terminal ? slave : input_pipe, 0);
     dup2(options.stdout_is_terminal ? slave : output_pipe, 1);
     dup2(slave, 2);

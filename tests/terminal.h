@@ -17,6 +17,7 @@ struct terminal_options {
   bool stdin_is_terminal = true;   // otherwise a pipe carrying PIPED_INPUT
   bool stdout_is_terminal = true;  // otherwise a pipe, read into terminal_session::piped_output
   std::string piped_input;
+  std::vector<int> ignored_signals;  // ignored from the start, as nohup and trap '' leave them
 };
 
 struct terminal_session {
