@@ -40,16 +40,35 @@ terminal_options options() {
   return o;
 }
 
+struct signal_case {
+  const char* name;
+  int signal;
+  const char* key;  // typed on the keyboard, or null to send the signal directly
+};
+
+void PrintTo(const signal_case& c, std::ostream* os) { *os << c.name; }
+
 // Starts the program, answers its prompt and waits for the pause.
 class PausedProgram : public testing::Test {
  protected:
   void SetUp() override {
-    session = start_in_terminal(options());
+    session = start_in_terminal(start_options());
     ASSERT_TRUE(wait_for_screen(session, "podaj a,b,c", patience_ms)) << session.screen;
     type_keys(session, "1 -3 2\n");
     ASSERT_TRUE(wait_for_screen(session, pause_prompt, patience_ms)) << session.screen;
   }
   void TearDown() override { end_session(session); }
+
+  // How the program is started; a fixture that starts it otherwise says so.
+  virtual terminal_options start_options() { return options(); }
+
+  void send(const signal_case& c) {
+    if (c.key != nullptr) {
+      type_keys(session, c.key);
+    } else {
+      kill(session.program, c.signal);
+    }
+  }
 
   void expect_waiting_for_a_single_key() {
     EXPECT_EQ(next_event(session, 200).kind, event_kind::none) << "did not wait";
@@ -87,24 +106,12 @@ TEST_F(PausedProgram, TakesAllBytesOfOneKey) {
   EXPECT_EQ(read(session.slave, next, sizeof next), 1) << "left over: " << next;
 }
 
-struct signal_case {
-  const char* name;
-  int signal;
-  const char* key;  // typed on the keyboard, or null to send the signal directly
-};
-
-void PrintTo(const signal_case& c, std::ostream* os) { *os << c.name; }
-
 class SignalDuringPause : public PausedProgram, public testing::WithParamInterface<signal_case> {};
 
 TEST_P(SignalDuringPause, RestoresTheTerminalThenEndsByTheSignal) {
   const signal_case& c = GetParam();
   expect_waiting_for_a_single_key();
-  if (c.key != nullptr) {
-    type_keys(session, c.key);
-  } else {
-    kill(session.program, c.signal);
-  }
+  send(c);
   const program_event end = next_event(session, patience_ms);
   EXPECT_EQ(end.kind, event_kind::killed);
   EXPECT_EQ(end.value, c.signal);
@@ -123,29 +130,21 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringPause,
 // A signal that the program was started to ignore (nohup, trap '' INT, a
 // shell without job control for Ctrl-Z) stays ignored during the pause:
 // the program keeps waiting for its key, then ends as usual.
-class IgnoredSignalDuringPause : public testing::TestWithParam<signal_case> {};
+class IgnoredSignalDuringPause : public PausedProgram,
+                                 public testing::WithParamInterface<signal_case> {
+ protected:
+  terminal_options start_options() override {
+    terminal_options o = options();
+    o.ignored_signals = {GetParam().signal};
+    return o;
+  }
+};
 
 TEST_P(IgnoredSignalDuringPause, KeepsWaitingForTheKey) {
-  const signal_case& c = GetParam();
-  terminal_options o = options();
-  o.ignored_signals = {c.signal};
-  terminal_session s = start_in_terminal(o);
-  ASSERT_TRUE(wait_for_screen(s, "podaj a,b,c", patience_ms)) << s.screen;
-  type_keys(s, "1 -3 2\n");
-  ASSERT_TRUE(wait_for_screen(s, pause_prompt, patience_ms)) << s.screen;
-  ASSERT_TRUE(wait_for_single_keys(s, patience_ms));
-  if (c.key != nullptr) {
-    type_keys(s, c.key);
-  } else {
-    kill(s.program, c.signal);
-  }
-  EXPECT_EQ(next_event(s, 300).kind, event_kind::none) << "did not keep waiting";
-  type_keys(s, "k");
-  const program_event end = next_event(s, patience_ms);
-  EXPECT_EQ(end.kind, event_kind::exited);
-  EXPECT_EQ(end.value, 0);
-  EXPECT_TRUE(same_settings(current_settings(s), s.initial));
-  end_session(s);
+  expect_waiting_for_a_single_key();
+  send(GetParam());
+  EXPECT_EQ(next_event(session, 300).kind, event_kind::none) << "did not keep waiting";
+  press_a_key_and_expect_a_clean_exit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, IgnoredSignalDuringPause,
