@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,13 +55,15 @@ class PausedProgram : public testing::Test {
   void SetUp() override {
     session = start_in_terminal(start_options());
     ASSERT_TRUE(wait_for_screen(session, "podaj a,b,c", patience_ms)) << session.screen;
-    type_keys(session, "1 -3 2\n");
+    type_keys(session, answer());
     ASSERT_TRUE(wait_for_screen(session, pause_prompt, patience_ms)) << session.screen;
   }
   void TearDown() override { end_session(session); }
 
-  // How the program is started; a fixture that starts it otherwise says so.
+  // How the program is started and what is typed at its prompt, in one
+  // write; a fixture that does either otherwise says so.
   virtual terminal_options start_options() { return options(); }
+  virtual std::string answer() { return "1 -3 2\n"; }
 
   void send(const signal_case& c) {
     if (c.key != nullptr) {
@@ -181,18 +184,62 @@ TEST(EndOfInputOnATerminal, AnswersAfterTwoCtrlD) {
   }
 }
 
-// Ctrl-Z hands the terminal back as it was; on continuing, the pause takes
-// single keys again.
-TEST_F(PausedProgram, StopsAndContinuesWithTheTerminalRestoredMeanwhile) {
-  type_keys(session, "\x1a");
-  const program_event stop = next_event(session, patience_ms);
-  ASSERT_EQ(stop.kind, event_kind::stopped);
-  EXPECT_EQ(stop.value, SIGTSTP);
-  EXPECT_TRUE(same_settings(current_settings(session), session.initial));
-  kill(session.program, SIGCONT);
-  EXPECT_EQ(next_event(session, patience_ms).kind, event_kind::continued);
-  // The program turns to single keys again just after the continue is reported.
-  ASSERT_TRUE(wait_for_single_keys(session, patience_ms));
+// Ctrl-Z hands the terminal back as it was; on continuing (fg), the pause
+// takes single keys again, and so on at every later Ctrl-Z at the same pause.
+class StopAndContinue : public PausedProgram, public testing::WithParamInterface<int> {};
+
+TEST_P(StopAndContinue, RestoresTheTerminalAtEveryStop) {
+  const int stops = GetParam();
+  for (int round = 1; round <= stops; ++round) {
+    SCOPED_TRACE("stop " + std::to_string(round));
+    type_keys(session, "\x1a");
+    const program_event stop = next_event(session, patience_ms);
+    ASSERT_EQ(stop.kind, event_kind::stopped);
+    EXPECT_EQ(stop.value, SIGTSTP);
+    EXPECT_TRUE(same_settings(current_settings(session), session.initial));
+    kill(session.program, SIGCONT);
+    ASSERT_EQ(next_event(session, patience_ms).kind, event_kind::continued);
+    // The program turns to single keys again just after the continue is reported.
+    ASSERT_TRUE(wait_for_single_keys(session, patience_ms));
+    expect_waiting_for_a_single_key();
+  }
+  press_a_key_and_expect_a_clean_exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StopAndContinue, testing::Values(1, 2, 3),
+                         [](const auto& row) { return std::to_string(row.param) + "Stops"; });
+
+// Keys typed in one go with the answer, before the pause prompt: a fast
+// typist's Enter and next key, or a key held down. None of them may end
+// the pause; only a key pressed after the prompt does.
+struct key_case {
+  const char* name;
+  const char* keys;
+};
+
+void PrintTo(const key_case& c, std::ostream* os) { *os << c.name; }
+
+class KeysTypedAhead : public PausedProgram, public testing::WithParamInterface<key_case> {
+ protected:
+  std::string answer() override { return std::string("1 -3 2\n") + GetParam().keys; }
+};
+
+TEST_P(KeysTypedAhead, DoNotEndThePause) {
+  expect_waiting_for_a_single_key();
+  press_a_key_and_expect_a_clean_exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysTypedAhead,
+                         testing::Values(key_case{"OneKey", "k"}, key_case{"SecondEnter", "\n"},
+                                         key_case{"HeldKey", "kkkk"}, key_case{"Arrow", "\x1b[A"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A terminal window resized during the pause sends SIGWINCH; the pause
+// keeps waiting for its key.
+TEST_F(PausedProgram, KeepsWaitingWhenTheWindowIsResized) {
+  expect_waiting_for_a_single_key();
+  const winsize sizes[] = {{30, 100, 0, 0}, {20, 40, 0, 0}, {24, 80, 0, 0}};
+  for (const winsize& size : sizes) ASSERT_EQ(ioctl(session.master, TIOCSWINSZ, &size), 0);
   expect_waiting_for_a_single_key();
   press_a_key_and_expect_a_clean_exit();
 }
