@@ -19,7 +19,8 @@ inline constexpr std::string_view pause_prompt =
     "Naci\x9Cnij dowolny klawisz, aby kontynuowa\xE6 . . .";  // ś, ć
 
 // What --help prints. One text for every platform, so it names both places
-// where the manual is.
+// where the manual is in Polish: man's Polish page, whatever the locale, and
+// the README of the Windows zips, which starts in Polish.
 inline constexpr std::string_view help =
     "U\xBFycie: quadratic_solver [--help | --version]\n"  // ż
     "\n"
@@ -42,6 +43,6 @@ inline constexpr std::string_view help =
     "anie\n"  // ę, ń, ł
     "\n"
     "Wi\xEA"
-    "cej: man quadratic_solver (w systemie Windows: README.txt).\n";  // ę
+    "cej: man -L pl quadratic_solver (w systemie Windows: README.txt).\n";  // ę
 
 }  // namespace text

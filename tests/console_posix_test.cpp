@@ -307,7 +307,7 @@ TEST(OptionsInATerminal, HelpInPlainAscii) {
   terminal_session s = start_in_terminal(o);
   EXPECT_EQ(next_event(s, patience_ms).kind, event_kind::exited);
   const std::string last_line =
-      "Wiecej: man quadratic_solver (w systemie Windows: README.txt).\r\n";
+      "Wiecej: man -L pl quadratic_solver (w systemie Windows: README.txt).\r\n";
   ASSERT_TRUE(wait_for_screen(s, last_line, patience_ms)) << s.screen;
   EXPECT_EQ(s.screen.rfind("Uzycie: quadratic_solver [--help | --version]\r\n", 0), 0u) << s.screen;
   EXPECT_TRUE(std::all_of(s.screen.begin(), s.screen.end(), [](char c) {

@@ -18,7 +18,7 @@ inline const std::string help_utf8 =
     "  --help     wypisuje ten opis i kończy działanie\n"
     "  --version  wypisuje nazwę i wersję programu i kończy działanie\n"
     "\n"
-    "Więcej: man quadratic_solver (w systemie Windows: README.txt).\n";
+    "Więcej: man -L pl quadratic_solver (w systemie Windows: README.txt).\n";
 
 inline const std::string version_line = std::string("quadratic_solver ") + QS_VERSION + "\n";
 
