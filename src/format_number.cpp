@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "exact.h"
-
 namespace {
 
 constexpr int significant_digits = 6;
@@ -28,21 +26,28 @@ exponent_width exponent_width_from_environment() {
   return exponent_width_from(std::getenv("PRINTF_EXPONENT_DIGITS"));
 }
 
-printed_number printed_form(double value) {
+printed_number printed_ratio(const big_int& numerator, const big_int& denominator) {
+  const decimal_rounding r = nearest_decimal(numerator, denominator, significant_digits);
   printed_number p;
-  p.negative = std::signbit(value);
-  p.infinite = std::isinf(value);
-  if (p.infinite || value == 0.0) return p;
-  const binary_parts parts = parts_of(std::fabs(value));
-  big_int n = parts.mantissa;
-  big_int d = 1;
-  if (parts.exponent >= 0)
-    n <<= parts.exponent;
-  else
-    d <<= -parts.exponent;
-  const decimal_rounding r = nearest_decimal(n, d, significant_digits);
   p.digits = static_cast<std::uint32_t>(r.significand);
   p.exponent = r.exponent;
+  return p;
+}
+
+printed_number printed_form(double value) {
+  printed_number p;
+  if (std::isfinite(value) && value != 0.0) {
+    const binary_parts parts = parts_of(std::fabs(value));
+    big_int n = parts.mantissa;
+    big_int d = 1;
+    if (parts.exponent >= 0)
+      n <<= parts.exponent;
+    else
+      d <<= -parts.exponent;
+    p = printed_ratio(n, d);
+  }
+  p.negative = std::signbit(value);
+  p.infinite = std::isinf(value);
   return p;
 }
 

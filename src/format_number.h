@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "exact.h"
+
 // How many digits an exponent shows at the least.
 enum class exponent_width { two = 2, three = 3 };
 
@@ -24,8 +26,13 @@ struct printed_number {
   int exponent = 0;
 };
 
-// VALUE (not a NaN) as it is printed: a finite one correctly rounded to six
-// significant digits, ties to even.
+// The positive magnitude NUMERATOR / DENOMINATOR as it is printed: rounded
+// once to six significant digits, ties to even; not negative. The one place
+// that decides how many digits a root shows and how they are rounded.
+printed_number printed_ratio(const big_int& numerator, const big_int& denominator);
+
+// VALUE (not a NaN) as it is printed: a finite one is the ratio of its exact
+// binary value, rounded as printed_ratio rounds it.
 printed_number printed_form(double value);
 
 // NUMBER in fixed notation when its decimal exponent X satisfies -4 <= X < 6

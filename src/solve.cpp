@@ -15,7 +15,7 @@
 //     t = −B − sign(B)·√D,    one root t / 2A,    the other 2C / t.
 // √D is known as an integer interval, floor(√(D·4^k)) / 2^k and one unit
 // above; each root is rounded to the nearest double at both ends of its
-// interval, and to six significant decimal digits, and k grows until both
+// interval, and to the digits that are printed, and k grows until both
 // ends agree on both. The results are the correctly rounded root: within the
 // double range by construction, infinite beyond it and zero below it, with
 // the root's sign, and no intermediate double can overflow, underflow or
@@ -106,23 +106,21 @@ big_int floor_sqrt(const big_int& n) {
 
 double with_sign(double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
 
-constexpr int printed_digits = 6;
-
 // A positive magnitude N / D rounded for both uses: to the nearest double,
-// and, where that double is normal, to the six digits that are printed.
+// and, where that double is normal, to the digits that are printed.
 struct rounded {
   double value = 0.0;
-  decimal_rounding digits{};
+  printed_number printed{};
 };
 
 bool operator==(const rounded& x, const rounded& y) {
-  return x.value == y.value && x.digits.significand == y.digits.significand &&
-         x.digits.exponent == y.digits.exponent;
+  return x.value == y.value && x.printed.digits == y.printed.digits &&
+         x.printed.exponent == y.printed.exponent;
 }
 
 rounded round_magnitude(const big_int& n, const big_int& d) {
   rounded r{nearest_double(n, d), {}};
-  if (std::isnormal(r.value)) r.digits = nearest_decimal(n, d, printed_digits);
+  if (std::isnormal(r.value)) r.printed = printed_ratio(n, d);
   return r;
 }
 
@@ -132,9 +130,8 @@ root signed_root(const rounded& magnitude, bool negative) {
   root x;
   x.value = with_sign(magnitude.value, negative);
   if (std::isnormal(magnitude.value)) {
+    x.printed = magnitude.printed;
     x.printed.negative = negative;
-    x.printed.digits = static_cast<std::uint32_t>(magnitude.digits.significand);
-    x.printed.exponent = magnitude.digits.exponent;
   } else {
     x.printed = printed_form(x.value);
   }
@@ -153,7 +150,7 @@ root_pair root_magnitudes(const integer_equation& e, const big_int& d) {
   const big_int abs_c = abs(e.c);
   // √D starts with about 128 bits, and gains more while an interval still
   // straddles a rounding boundary: a halfway point between doubles or
-  // between six-digit decimals. Unless D is a perfect square, when the ends
+  // between printed decimals. Unless D is a perfect square, when the ends
   // are exact, √D and so both roots are irrational and can equal no such
   // rational point; the interval, narrowing without end, leaves each of
   // them behind after finitely many rounds.
