@@ -22,16 +22,31 @@ bool is_console(DWORD which) {
 
 // A console shows the bytes of its own code page, which is rarely 1250; the
 // wide interface shows every letter whatever the code page, and leaves the
-// console's settings alone, also if the program is ended early.
-bool write_to_console(std::string_view text) {
+// console's settings alone, also if the program is ended early. A console
+// may take fewer characters than asked at a time, so the rest follows until
+// all is shown. False when the console takes nothing at all, as when
+// standard output is no console after all; failing after a part is shown
+// loses the rest, which ERROR notes, as a failed write to a file does.
+bool write_to_console(std::string_view text, int& error) {
   if (text.empty()) return true;
   const int size = static_cast<int>(text.size());
   std::wstring wide(text.size(), L'\0');
   const int length = MultiByteToWideChar(windows_1250, 0, text.data(), size, wide.data(), size);
   if (length <= 0) return false;
-  DWORD written = 0;
-  return WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), wide.data(), static_cast<DWORD>(length),
-                       &written, nullptr) != 0;
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  const wchar_t* next = wide.data();
+  auto left = static_cast<DWORD>(length);
+  while (left > 0) {
+    DWORD written = 0;
+    if (WriteConsoleW(output, next, left, &written, nullptr) == 0 || written == 0) {
+      if (next == wide.data()) return false;
+      if (error == 0) error = EIO;
+      return true;
+    }
+    next += written;
+    left -= written;
+  }
+  return true;
 }
 
 }  // namespace
@@ -44,7 +59,7 @@ console open_console() {
 }
 
 void write_text(console& con, std::string_view text) {
-  if (con.output_is_terminal && write_to_console(text)) return;
+  if (con.output_is_terminal && write_to_console(text, con.write_error)) return;
   // Pipes and files get the stored bytes, each "\n" written as "\r\n" by
   // the runtime's text mode.
   write_standard_output(con.write_error, text);
