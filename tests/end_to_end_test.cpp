@@ -145,21 +145,21 @@ std::vector<row> bad_input_rows() {
   return rows;
 }
 
+// PRINTF_EXPONENT_DIGITS: two exponent digits when its first character is
+// 0, 1 or 2; three when it is unset or starts otherwise.
 std::vector<row> exponent_setting_rows() {
-  std::vector<row> rows;
-  const std::pair<const char*, const char*> settings[] = {
-      {"Two", "2"},   {"One", "1"},  {"Zero", "0"},      {"TwentyFive", "25"},
-      {"Three", "3"}, {"Empty", ""}, {"NotADigit", "x"},
+  const std::string two = "x1 = -1e+06\nx2 = 1e+06\n";
+  const std::string three = "x1 = -1e+006\nx2 = 1e+006\n";
+  return {
+      {"ExponentDigitsTwo", "1 0 -1e12\n", two, {"PRINTF_EXPONENT_DIGITS=2"}},
+      {"ExponentDigitsOne", "1 0 -1e12\n", two, {"PRINTF_EXPONENT_DIGITS=1"}},
+      {"ExponentDigitsZero", "1 0 -1e12\n", two, {"PRINTF_EXPONENT_DIGITS=0"}},
+      {"ExponentDigitsTwentyFive", "1 0 -1e12\n", two, {"PRINTF_EXPONENT_DIGITS=25"}},
+      {"ExponentDigitsThree", "1 0 -1e12\n", three, {"PRINTF_EXPONENT_DIGITS=3"}},
+      {"ExponentDigitsEmpty", "1 0 -1e12\n", three, {"PRINTF_EXPONENT_DIGITS="}},
+      {"ExponentDigitsNotADigit", "1 0 -1e12\n", three, {"PRINTF_EXPONENT_DIGITS=x"}},
+      {"ExponentDigitsUnset", "1 0 -1e12\n", three},
   };
-  for (const auto& [name, value] : settings) {
-    const char first = value[0];
-    const bool two = first == '0' || first == '1' || first == '2';
-    rows.push_back({std::string("ExponentDigits") + name,
-                    "1 0 -1e12\n",
-                    two ? "x1 = -1e+06\nx2 = 1e+06\n" : "x1 = -1e+006\nx2 = 1e+006\n",
-                    {std::string("PRINTF_EXPONENT_DIGITS=") + value}});
-  }
-  return rows;
 }
 
 std::string with_platform_line_ends(const std::string& text) {
@@ -278,11 +278,6 @@ TEST(EndToEndOptions, ProgramNameIsNoOption) {
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exit_status, 0);
   }
-}
-
-TEST(EndToEndEnvironment, UnsetExponentSettingMeansThreeDigits) {
-  const process_result result = run_target(options_for("1 0 -1e12\n", {}));
-  EXPECT_EQ(result.out, expected_output("x1 = -1e+006\nx2 = 1e+006\n"));
 }
 
 // Input that stays open: the program must finish once it has all it needs,

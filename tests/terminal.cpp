@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "process.h"
 
@@ -120,16 +121,40 @@ void collect_last_output(terminal_session& s, std::chrono::steady_clock::time_po
 
 }  // namespace
 
+terminal_session::terminal_session(terminal_session&& other) noexcept { *this = std::move(other); }
+
+terminal_session& terminal_session::operator=(terminal_session&& other) noexcept {
+  if (this == &other) return *this;
+  end_session(*this);
+  master = std::exchange(other.master, -1);
+  slave = std::exchange(other.slave, -1);
+  events = std::exchange(other.events, -1);
+  piped_output = std::exchange(other.piped_output, -1);
+  program = std::exchange(other.program, -1);
+  shell = std::exchange(other.shell, -1);
+  screen = std::move(other.screen);
+  output = std::move(other.output);
+  initial = other.initial;
+  return *this;
+}
+
+terminal_session::~terminal_session() { end_session(*this); }
+
 terminal_session start_in_terminal(const terminal_options& options) {
   terminal_session s;
   if (openpty(&s.master, &s.slave, nullptr, nullptr, nullptr) != 0) {
     throw std::runtime_error("openpty failed");
   }
+  // Only the descriptors made standard input, output and error reach the
+  // program; it would otherwise hold the test's ends of everything open.
+  fcntl(s.master, F_SETFD, FD_CLOEXEC);
+  fcntl(s.slave, F_SETFD, FD_CLOEXEC);
   tcgetattr(s.slave, &s.initial);
   int events[2];
   int input[2];
   int output[2];
-  if (pipe(events) != 0 || pipe(input) != 0 || pipe(output) != 0) {
+  if (pipe2(events, O_CLOEXEC) != 0 || pipe2(input, O_CLOEXEC) != 0 ||
+      pipe2(output, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
   const pid_t shell = fork();

@@ -20,7 +20,14 @@ struct terminal_options {
   std::vector<int> ignored_signals;  // ignored from the start, as nohup and trap '' leave them
 };
 
+// Owns the terminal, the pipes and the program: whatever ends a test, a
+// failed assertion too, the program is killed and everything closed.
 struct terminal_session {
+  terminal_session() = default;
+  terminal_session(terminal_session&& other) noexcept;
+  terminal_session& operator=(terminal_session&& other) noexcept;
+  ~terminal_session();
+
   int master = -1;  // the keyboard and the screen
   int slave = -1;   // kept open to read the terminal's settings
   int events = -1;  // what the program's parent saw: stops, continues, the end
@@ -55,7 +62,8 @@ termios current_settings(const terminal_session& session);
 // editing); false if TIMEOUT_MS passes first.
 bool wait_for_single_keys(const terminal_session& session, int timeout_ms);
 
-// Kills the program if it still runs, reaps it and closes everything.
+// Kills the program if it still runs, reaps it and closes everything; the
+// session's end does it too.
 void end_session(terminal_session& session);
 
 bool same_settings(const termios& a, const termios& b);
