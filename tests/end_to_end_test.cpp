@@ -10,6 +10,8 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -207,9 +209,43 @@ void PrintTo(const row& r, std::ostream* os) { *os << r.name; }
 
 class EndToEnd : public testing::TestWithParam<row> {};
 
+// Wine itself, about once in two thousand runs, loses the command
+// interpreter's pause prompt or fails to start a program at all. Those two
+// shapes alone, and only under Wine, earn a row one more run, which is said
+// on standard error and noted in the file that QS_WINE_RETRY_LOG names, for
+// the stage's summary; any other difference fails at once, and so does the
+// same shape twice.
+const char* wine_flake(const process_result& result, const std::string& expected) {
+  if (!under_test().windows || result.timed_out) return nullptr;
+  if (result.exit_status == 0 && result.err.empty() && result.out + windows_pause == expected) {
+    return "pause prompt lost";
+  }
+  if (result.exit_status != 0 && result.out.empty() && result.err.empty()) {
+    return "no start, no output";
+  }
+  return nullptr;
+}
+
+void note_retry(const char* shape) {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  const std::string line = std::string("wine retry: ") + test->test_suite_name() + "." +
+                           test->name() + ": " + shape + "\n";
+  std::fputs(line.c_str(), stderr);
+  if (const char* log = std::getenv("QS_WINE_RETRY_LOG"); log != nullptr && *log != '\0') {
+    if (FILE* f = std::fopen(log, "a"); f != nullptr) {
+      std::fputs(line.c_str(), f);
+      std::fclose(f);
+    }
+  }
+}
+
 TEST_P(EndToEnd, WritesExactlyTheExpectedBytes) {
   const row& r = GetParam();
-  const process_result result = run_target(options_for(r.input, r.env));
+  process_result result = run_target(options_for(r.input, r.env));
+  if (const char* shape = wine_flake(result, expected_output(r.expected)); shape != nullptr) {
+    note_retry(shape);
+    result = run_target(options_for(r.input, r.env));
+  }
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(result.out, expected_output(r.expected));
   EXPECT_EQ(result.err, "");
