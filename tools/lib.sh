@@ -92,8 +92,10 @@ qs_with_wine() {
     "$WINESERVER" --kill 2>/dev/null || true
     "$WINESERVER" --wait 2>/dev/null || true
     # Create or update the prefix, and let that server end, so that no
-    # update runs beside the tests; then one server for all of them.
-    "$wine" wineboot --init >/dev/null 2>&1
+    # update runs beside the tests; then one server for all of them. Wine
+    # makes the prefix itself, but not the folders above it.
+    mkdir -p "$(dirname "$prefix")"
+    "$wine" wineboot --init >"$prefix.log" 2>&1 || die "wineboot failed in $prefix: see $prefix.log"
     "$WINESERVER" --wait
     "$WINESERVER" --persistent
     "$wine" cmd /c exit </dev/null >/dev/null 2>&1
