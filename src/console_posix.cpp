@@ -1,6 +1,5 @@
-// The console on POSIX systems: texts converted with iconv for terminals,
-// and a pause that waits for one key through termios.
-#include <iconv.h>
+// The console on POSIX systems: texts converted for terminals into the
+// locale's character set, and a pause that waits for one key through termios.
 #include <langinfo.h>
 #include <sys/select.h>
 #include <termios.h>
@@ -10,12 +9,13 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 
 #include "console.h"
 #include "standard_output.h"
+#include "terminal_charset.h"
 #include "texts.h"
 
 namespace {
@@ -113,49 +113,22 @@ void wait_for_key(const watch& w, const termios& saved) {
   }
 }
 
-// TEXT converted by CONVERTER, or nothing if a byte cannot be converted.
-std::optional<std::string> convert(iconv_t converter, std::string_view text) {
-  std::string out;
-  std::array<char, 256> chunk{};
-  // iconv's prototype wants a mutable input pointer; it never writes through it.
-  char* in = const_cast<char*>(text.data());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
-  std::size_t in_left = text.size();
-  for (bool flushed = false; !flushed;) {
-    char* next = chunk.data();
-    std::size_t room = chunk.size();
-    // Once the input is used up, a call without input ends any shift sequence.
-    flushed = in_left == 0;
-    const std::size_t result = flushed ? iconv(converter, nullptr, nullptr, &next, &room)
-                                       : iconv(converter, &in, &in_left, &next, &room);
-    out.append(chunk.data(), static_cast<std::size_t>(next - chunk.data()));
-    if (result == static_cast<std::size_t>(-1) && errno != E2BIG) return std::nullopt;
-    if (result == static_cast<std::size_t>(-1)) flushed = false;
-  }
-  return out;
-}
-
-// TEXT in the character set of the user's locale, letters it lacks
-// transliterated (ó to o). The C locale carries no transliteration rules, so
-// it borrows those of C.UTF-8 for the conversion; its character set stays.
-// Where the C library knows no conversion, the stored bytes go out as they are.
-std::string for_terminal(std::string_view text) {
-  const std::string target = std::string(nl_langinfo(CODESET)) + "//TRANSLIT";
+// The character set of the user's terminal: that of the locale the
+// environment names, where the system's locale data could be loaded. Where
+// it could not, as a statically linked program may find on a system other
+// than the one it was built on, the codeset that the locale's name carries
+// (LC_ALL, LC_CTYPE or LANG, the first one set) stands in for it; the C
+// locale's is ASCII.
+charset terminal_charset() {
   const char* ctype = std::setlocale(LC_CTYPE, nullptr);
   const bool plain =
       ctype == nullptr || std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0;
-  locale_t rules = plain ? newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{}) : nullptr;
-  locale_t previous = rules != nullptr ? uselocale(rules) : nullptr;
-  std::optional<std::string> converted;
-  iconv_t converter = iconv_open(target.c_str(), "CP1250");
-  if (converter != reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-    converted = convert(converter, text);
-    iconv_close(converter);
+  if (!plain) return charset_named(nl_langinfo(CODESET));
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* name = std::getenv(variable);
+    if (name != nullptr && *name != '\0') return charset_named(codeset_of_locale(name));
   }
-  if (rules != nullptr) {
-    uselocale(previous);
-    freelocale(rules);
-  }
-  return converted ? *converted : std::string(text);
+  return charset::ascii;
 }
 
 }  // namespace
@@ -172,7 +145,7 @@ console open_console() {
 
 void write_text(console& con, std::string_view text) {
   if (con.output_is_terminal) {
-    write_standard_output(con.write_error, for_terminal(text));
+    write_standard_output(con.write_error, from_windows_1250(text, terminal_charset()));
   } else {
     write_standard_output(con.write_error, text);
   }

@@ -377,6 +377,24 @@ const locale_case locale_cases[] = {
      "brak pierwiastkow rzeczywistych\r\n" + pause_prompt},
     {"PlainCTransliterates", {"LC_ALL=C"}, "0 1 1", "blad danych\r\n" + pause_prompt},
     {"UnknownLocaleIsPlainC", {"LC_ALL=xx_XX.NOPE"}, "0 1 1", "blad danych\r\n" + pause_prompt},
+    // A locale that the system lacks, or whose data a statically linked
+    // program cannot read there: the codeset in its name still counts.
+    {"Utf8FromTheLocaleNameAlone",
+     {"LC_ALL=xx_XX.UTF-8"},
+     "0 1 1",
+     "b\xC5\x82\xC4\x85"
+     "d danych\r\n" +
+         utf8_pause},
+    {"EmptyVariablesAreUnset",
+     {"LC_ALL=", "LC_CTYPE=", "LANG=xx_XX.UTF-8"},
+     "0 1 1",
+     "b\xC5\x82\xC4\x85"
+     "d danych\r\n" +
+         utf8_pause},
+    {"Latin2FromTheLocaleNameAlone",
+     {"LANG=xx_XX.iso88592@euro"},
+     "1 0 1",
+     "brak pierwiastk\xF3w rzeczywistych\r\n" + latin2_pause},
     {"NumbersIgnoreTheLocale", {"LC_ALL=C.UTF-8"}, "1 0.3 0.0225", "x0 = -0.15\r\n" + utf8_pause},
     {"Latin2",
      {"LC_ALL=pl_PL.ISO-8859-2"},
