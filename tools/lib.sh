@@ -42,9 +42,14 @@ declare -A qs_toolchains=(
 # checks them.
 qs_artifacts=(
   "deb linux-x86_64 quadratic-solver_VERSION_amd64.deb"
+  "tar linux-x86_64 quadratic_solver-VERSION-linux-x86_64.tar.gz"
   "zip windows-i686 quadratic_solver-VERSION-win32.zip"
   "zip windows-x86_64 quadratic_solver-VERSION-win64.zip"
 )
+
+# The Debian releases whose userlands the Linux artifacts are proven in (the
+# roots stage), oldest first.
+qs_debian_releases=(bullseye bookworm trixie)
 
 # Configures and builds the program for PLATFORM in DIR: a release build,
 # warnings as errors; OPTIONS go to CMake after these and may override them.
