@@ -325,9 +325,10 @@ struct generated_locales {
     process_options o;
     o.argv = {"sh", "-c",
               "mkdir -p '" + dir + "' && localedef -c -i pl_PL -f ISO-8859-2 '" + dir +
-                  "/pl_PL.ISO-8859-2'"};
+                  "/pl_PL.ISO-8859-2' && localedef -c -i pl_PL -f ISO-8859-2 '" + dir + "/pl_PL'"};
     (void)run_process(o);
-    ready = access((dir + "/pl_PL.ISO-8859-2/LC_CTYPE").c_str(), R_OK) == 0;
+    ready = access((dir + "/pl_PL.ISO-8859-2/LC_CTYPE").c_str(), R_OK) == 0 &&
+            access((dir + "/pl_PL/LC_CTYPE").c_str(), R_OK) == 0;
   }
   ~generated_locales() { std::filesystem::remove_all(dir); }
 };
@@ -407,6 +408,15 @@ const locale_case locale_cases[] = {
      {"LANG=pl_PL.ISO-8859-2"},
      "1 0 1",
      "brak pierwiastk\xF3w rzeczywistych\r\n" + latin2_pause,
+     true},
+    // The classic pl_PL names no codeset; its locale data says Latin-2.
+    // (Only where the program can read the generated data: not in a root.)
+    {"Latin2FromTheLocaleDataAlone",
+     {"LANG=pl_PL"},
+     "0 1 1",
+     "b\xB3\xB1"
+     "d danych\r\n" +
+         latin2_pause,
      true},
     // Polish writes a decimal comma; the program reads and writes points.
     {"Latin2NumbersKeepThePoint",
