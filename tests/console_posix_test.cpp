@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -317,15 +318,21 @@ TEST(OptionsInATerminal, HelpInPlainAscii) {
 }
 
 // A Latin-2 Polish locale, generated for the tests, since the system may
-// have none; removed again when the tests end.
+// have none; removed again when the tests end. Its files are in the byte
+// order of the program that reads them, which under qemu need not be that
+// of the machine whose localedef writes them.
 struct generated_locales {
   std::string dir = testing::TempDir() + "qs_locales_" + std::to_string(getpid());
   bool ready = false;
   generated_locales() {
+    const std::string localedef = std::string("localedef -c ") +
+                                  (std::endian::native == std::endian::big ? "--big-endian"
+                                                                           : "--little-endian") +
+                                  " -i pl_PL -f ISO-8859-2 '" + dir;
     process_options o;
     o.argv = {"sh", "-c",
-              "mkdir -p '" + dir + "' && localedef -c -i pl_PL -f ISO-8859-2 '" + dir +
-                  "/pl_PL.ISO-8859-2' && localedef -c -i pl_PL -f ISO-8859-2 '" + dir + "/pl_PL'"};
+              "mkdir -p '" + dir + "' && " + localedef + "/pl_PL.ISO-8859-2' && " + localedef +
+                  "/pl_PL'"};
     (void)run_process(o);
     ready = access((dir + "/pl_PL.ISO-8859-2/LC_CTYPE").c_str(), R_OK) == 0 &&
             access((dir + "/pl_PL/LC_CTYPE").c_str(), R_OK) == 0;

@@ -17,6 +17,10 @@ namespace {
 // refuses a byte.
 std::optional<std::string> iconv_reference(const std::string& bytes, const char* target) {
   locale_t rules = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  if (rules == locale_t{}) {
+    ADD_FAILURE() << "the C.UTF-8 locale cannot be loaded";
+    return std::nullopt;
+  }
   locale_t previous = uselocale(rules);
   iconv_t converter = iconv_open(target, "CP1250");
   std::optional<std::string> out;
