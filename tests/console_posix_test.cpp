@@ -325,10 +325,10 @@ struct generated_locales {
   std::string dir = testing::TempDir() + "qs_locales_" + std::to_string(getpid());
   bool ready = false;
   generated_locales() {
-    const std::string localedef = std::string("localedef -c ") +
-                                  (std::endian::native == std::endian::big ? "--big-endian"
-                                                                           : "--little-endian") +
-                                  " -i pl_PL -f ISO-8859-2 '" + dir;
+    const char* byte_order =
+        std::endian::native == std::endian::big ? "--big-endian" : "--little-endian";
+    const std::string localedef =
+        std::string("localedef -c ") + byte_order + " -i pl_PL -f ISO-8859-2 '" + dir;
     process_options o;
     o.argv = {"sh", "-c",
               "mkdir -p '" + dir + "' && " + localedef + "/pl_PL.ISO-8859-2' && " + localedef +
