@@ -388,7 +388,8 @@ TEST(EndToEndOutput, FailedCloseIsAWriteError) {
     EXPECT_EQ(result.exit_status, 1);
   }
 #else
-  GTEST_SKIP() << "built with the sanitizers, whose fclose no preloaded library can replace";
+  GTEST_SKIP() << "built with the sanitizers, whose fclose no preloaded library can replace, "
+                  "or static, loading no library";
 #endif
 }
 

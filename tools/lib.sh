@@ -33,9 +33,30 @@ qs_export_source_date_epoch() {
 declare -A qs_toolchains=(
   [linux-x86_64]=""
   [linux-i386]=cmake/linux-i386.cmake
+  [linux-aarch64]=cmake/linux-aarch64.cmake
+  [linux-armhf]=cmake/linux-armhf.cmake
+  [linux-s390x]=cmake/linux-s390x.cmake
   [windows-i686]=cmake/mingw-i686.cmake
   [windows-x86_64]=cmake/mingw-x86_64.cmake
 )
+
+# The GNU triple that a Linux cross toolchain file names (QS_TRIPLE): the
+# cross compiler's prefix, and the key to Debian's name for the processor.
+qs_triple() {
+  local triple
+  triple=$(sed -n 's/^set(QS_TRIPLE \([a-z0-9_-]*\))$/\1/p' "$qs_root/${qs_toolchains[$1]}")
+  [[ -n $triple ]] || die "no QS_TRIPLE in the toolchain of $1"
+  echo "$triple"
+}
+
+# Debian's name for the processor of a Linux PLATFORM (amd64, arm64, ...).
+qs_debian_arch() {
+  if [[ -z ${qs_toolchains[$1]} ]]; then
+    dpkg --print-architecture
+  else
+    dpkg-architecture -t "$(qs_triple "$1")" -qDEB_HOST_ARCH 2>/dev/null
+  fi
+}
 
 # The artifacts of a release besides the source tarball: kind, platform and
 # file name, where VERSION stands for the version. tools/package makes and
@@ -43,6 +64,10 @@ declare -A qs_toolchains=(
 qs_artifacts=(
   "deb linux-x86_64 quadratic-solver_VERSION_amd64.deb"
   "tar linux-x86_64 quadratic_solver-VERSION-linux-x86_64.tar.gz"
+  "deb linux-aarch64 quadratic-solver_VERSION_arm64.deb"
+  "tar linux-aarch64 quadratic_solver-VERSION-linux-aarch64.tar.gz"
+  "deb linux-armhf quadratic-solver_VERSION_armhf.deb"
+  "tar linux-armhf quadratic_solver-VERSION-linux-armhf.tar.gz"
   "zip windows-i686 quadratic_solver-VERSION-win32.zip"
   "zip windows-x86_64 quadratic_solver-VERSION-win64.zip"
 )
@@ -50,6 +75,80 @@ qs_artifacts=(
 # The Debian releases whose userlands the Linux artifacts are proven in (the
 # roots stage), oldest first.
 qs_debian_releases=(bullseye bookworm trixie)
+
+# The Linux platforms whose programs this machine's kernel cannot run: each
+# with the name of its user-mode qemu, which runs them instead.
+declare -A qs_qemu=(
+  [linux-i386]=i386
+  [linux-aarch64]=aarch64
+  [linux-armhf]=arm
+  [linux-s390x]=s390x
+)
+
+# Makes programs of PLATFORM runnable here. Where they run (the kernel runs
+# 32-bit x86 code on many machines) this does nothing; elsewhere ("Exec
+# format error") it registers Debian's static qemu for the processor with
+# binfmt_misc, which needs root. The F flag opens the emulator now, so that
+# it serves every later program, whatever its root or namespace.
+qs_ensure_runs() {
+  local platform=$1
+  [[ -v qs_qemu[$platform] ]] || return 0
+  # A static probe, as it needs no C library of the target to run.
+  local probe=$qs_root/build/probes/$platform cc
+  if [[ $platform == linux-i386 ]]; then cc=(gcc -m32); else cc=("$(qs_triple "$platform")-gcc"); fi
+  mkdir -p "$(dirname "$probe")"
+  printf 'int main(void) { return 0; }\n' | "${cc[@]}" -static -x c - -o "$probe"
+  "$probe" 2>/dev/null && return 0
+  local binfmt=/proc/sys/fs/binfmt_misc name=qemu-${qs_qemu[$platform]} rule
+  [[ -e $binfmt/register ]] || mount -t binfmt_misc binfmt_misc "$binfmt"
+  if [[ ! -e $binfmt/$name ]]; then
+    if [[ $name == qemu-i386 ]]; then
+      # Debian has no rule for the build machine's own 32-bit code: an i386
+      # ELF executable or shared object (class 32-bit, little-endian,
+      # machine 3); the mask lets any OS/ABI byte and both file types through.
+      local magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+      local mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+      rule=":qemu-i386:M::$magic:$mask:/usr/bin/qemu-i386-static:F"
+    else
+      # qemu-user-static's own rule, as systemd would register it.
+      rule=$(cat "/usr/lib/binfmt.d/$name.conf") || die "no binfmt rule for $name: install qemu-user-static"
+    fi
+    echo "$rule" >"$binfmt/register"
+  fi
+  "$probe" || die "programs for $platform cannot run here, even with qemu"
+}
+
+# A private apt in DIR for the processors ARCH... (Debian's names): the
+# archives that the system's apt uses for its release, with --backports
+# their backports too, whatever dpkg is set up for. The system's sources,
+# lists and cache stay untouched. Sets qs_apt_options, for apt-get and
+# apt-cache.
+qs_private_apt() {
+  local backports=false
+  if [[ $1 == --backports ]]; then
+    backports=true
+    shift
+  fi
+  local dir arch codename
+  dir=$(realpath -m "$1")  # apt takes a relative folder as one under its own
+  shift
+  mkdir -p "$dir/lists/partial" "$dir/cache/archives/partial"
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  apt-get indextargets --format '$(SITE) $(CODENAME)' 'Identifier: Packages' | sort -u |
+    while read -r site suite; do
+      [[ $suite == "$codename"* ]] || continue
+      echo "deb $site $suite main"
+      ! $backports || [[ $suite != "$codename" ]] || echo "deb $site $suite-backports main"
+    done >"$dir/sources.list"
+  grep -q . "$dir/sources.list" || die "apt knows no archive to fetch from"
+  qs_apt_options=(
+    -o "Dir::Etc::SourceList=$dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+    -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache"
+    -o APT::Sandbox::User=root -qq
+  )
+  for arch in "$@"; do qs_apt_options+=(-o "APT::Architectures::=$arch"); done
+  apt-get "${qs_apt_options[@]}" update || die "apt-get update failed"
+}
 
 # Configures and builds the program for PLATFORM in DIR: a release build,
 # warnings as errors; OPTIONS go to CMake after these and may override them.
