@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Runs the same generated equations through several builds of the program
+and checks that each build answers each one with the same bytes as the first.
+
+Usage: same_answer.py [--count N] [--seed S] [--jobs J] PROGRAM PROGRAM...
+
+The builds are for different processors (x86_64, i386, ARM, the big-endian
+s390x), most of them run by qemu. The program reads and rounds numbers, does
+its exact arithmetic and prints with its own code, so its answer must not
+depend on the processor's word size, byte order, floating point or the
+signedness of char. The equations aim at the program's limits: ties at the
+sixth digit, subnormal and huge coefficients, numbers of hundreds of digits,
+runs of zeros and nines, and input it must refuse.
+"""
+
+import argparse
+import collections
+import concurrent.futures
+import math
+import random
+import struct
+import subprocess
+import sys
+from fractions import Fraction
+
+DOUBLE_MAX = "1.7976931348623157e308"
+DOUBLE_MIN_NORMAL = "2.2250738585072014e-308"
+DOUBLE_MIN_SUBNORMAL = "4.9406564584124654e-324"
+
+
+def decimal(value: Fraction) -> str:
+    """The exact decimal of VALUE, whose denominator divides a power of ten."""
+    sign = "-" if value < 0 else ""
+    value = abs(value)
+    scale = 0
+    while value.denominator != 1:
+        value *= 10
+        scale += 1
+    digits = str(value.numerator).rjust(scale + 1, "0")
+    if scale == 0:
+        return sign + digits
+    return sign + digits[:-scale] + "." + digits[-scale:]
+
+
+def random_decimal(rng: random.Random, digits: int, max_scale: int) -> Fraction:
+    scale = rng.randint(0, max_scale)
+    return Fraction(rng.randint(-(10**digits), 10**digits), 10**scale)
+
+
+def from_roots(rng: random.Random, r1: Fraction, r2: Fraction) -> str:
+    """a(x - r1)(x - r2) with a power of ten for a: exact decimal coefficients."""
+    a = Fraction(10) ** rng.randint(-3, 3) * rng.choice([1, -1])
+    return " ".join(decimal(v) for v in (a, -a * (r1 + r2), a * r1 * r2))
+
+
+def ties(rng: random.Random) -> str:
+    # Roots whose seventh significant digit is a 5 and nothing after it: the
+    # printed root rounds a tie, to even.
+    def tie() -> Fraction:
+        mantissa = rng.randint(10**5, 10**6 - 1) * 10 + 5
+        return Fraction(mantissa * rng.choice([1, -1]), 10**6) * Fraction(10) ** rng.randint(-4, 7)
+
+    r1 = tie()
+    return from_roots(rng, r1, rng.choice([tie(), r1, Fraction(0)]))
+
+
+def short_roots(rng: random.Random) -> str:
+    r1 = random_decimal(rng, rng.randint(1, 9), 8)
+    return from_roots(rng, r1, rng.choice([r1, random_decimal(rng, rng.randint(1, 9), 8)]))
+
+
+def small_integers(rng: random.Random) -> str:
+    return " ".join(str(rng.randint(-12, 12)) for _ in range(3))
+
+
+def random_double(rng: random.Random) -> str:
+    """Any finite double, each bit pattern alike, in the fewest digits that
+    give it back."""
+    while True:
+        value = struct.unpack("<d", rng.getrandbits(64).to_bytes(8, "little"))[0]
+        if math.isfinite(value):
+            return repr(value)
+
+
+def random_doubles(rng: random.Random) -> str:
+    return " ".join(random_double(rng) for _ in range(3))
+
+
+def extremes(rng: random.Random) -> str:
+    pool = [
+        DOUBLE_MAX, DOUBLE_MIN_NORMAL, DOUBLE_MIN_SUBNORMAL, "1e308", "9.999999e307", "1e-310",
+        "2.4703282292062327e-324", "2.4703282292062328e-324", "1e-400", "1e400", "1e309",
+        "1.7976931348623158e308", "1", "-1", "0", "-0", "2", "0.5", "1e-300", "1e300", "3e-320",
+    ]
+    values = []
+    for _ in range(3):
+        v = rng.choice(pool)
+        if rng.random() < 0.5 and not v.startswith("-"):
+            v = "-" + v
+        values.append(v)
+    if values[0].lstrip("-") in ("0", "1e-400"):
+        values[0] = rng.choice(["1", DOUBLE_MIN_SUBNORMAL, DOUBLE_MAX])
+    return " ".join(values)
+
+
+def long_number(rng: random.Random) -> str:
+    kind = rng.randrange(6)
+    length = rng.choice([17, 18, 19, 20, 39, 40, 100, 255, 256, 257, 400, 768, 800])
+    if kind == 0:  # a long integer
+        return str(rng.randint(1, 9)) + "".join(rng.choice("0123456789") for _ in range(length))
+    if kind == 1:  # a run of nines, rounding up across every digit
+        return "9" * length + rng.choice(["", ".5", ".4999", "e-" + str(length)])
+    if kind == 2:  # a run of zeros before the first digit
+        return "0." + "0" * length + str(rng.randint(1, 9)) + rng.choice(["", "5", "49999"])
+    if kind == 3:  # a one and a long run of zeros, and something far behind
+        return "1" + "0" * length + rng.choice(["1", "0", ""]) + "e-" + str(length)
+    if kind == 4:  # a long mantissa with a large exponent
+        digits = "".join(rng.choice("0123456789") for _ in range(length))
+        return "0." + digits + "e" + str(rng.randint(-330, 330))
+    return "1." + "0" * length + "1"  # just above one, by less than any double
+
+
+def long_numbers(rng: random.Random) -> str:
+    values = [long_number(rng) if rng.random() < 0.7 else str(rng.randint(-9, 9)) for _ in range(3)]
+    return " ".join(v if rng.random() < 0.7 else "-" + v for v in values)
+
+
+def malformed(rng: random.Random) -> str:
+    pieces = [
+        "", "x", "1 2", "1 2 x", "1e", "1e+", "--1", "+-1", ".", "-.", "0x10", "inf", "nan",
+        "1,5 2 3", "1 2 3 4", "\t1\n2\r\n3", "1.2.3 4 5", "1e5e5 1 1", "+.5 -.5 .5e1",
+        "1 -2 1garbage", "1\x002 3", "\xb91 2 3", "1\xa0-3\xa02", "1 -3 2\xff", "\x80", "  ", "\n\n\n", "1 2\n", "1e99999999999999999999 1 1",
+    ]
+    return rng.choice(pieces)
+
+
+GENERATORS = [
+    (ties, 6), (short_roots, 5), (small_integers, 3), (random_doubles, 4), (extremes, 4),
+    (long_numbers, 4), (malformed, 1),
+]
+
+
+def equations(count: int, seed: int) -> list:
+    rng = random.Random(seed)
+    kinds = [g for g, weight in GENERATORS for _ in range(weight)]
+    found = []
+    while len(found) < count:
+        found.append(rng.choice(kinds)(rng) + "\n")
+    return found
+
+
+def run(program: str, equation: str) -> tuple:
+    done = subprocess.run([program], input=equation.encode("latin-1", "replace"),
+                          capture_output=True, timeout=60, check=False)
+    return done.returncode, done.stdout, done.stderr
+
+
+def outcome(answer: tuple) -> str:
+    status, out, _ = answer
+    if status != 0:
+        return "status %d" % status
+    for label, name in ((b"x1 = ", "two roots"), (b"x0 = ", "double root"),
+                        (b"brak", "no real roots"), (b"b\xb3\xb9d", "data error")):
+        if label in out:
+            return name
+    return "other"
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--count", type=int, default=3000)
+    parser.add_argument("--seed", type=int, default=2026)
+    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("programs", nargs="+")
+    options = parser.parse_args()
+    if len(options.programs) < 2:
+        parser.error("give at least two programs to compare")
+    cases = equations(options.count, options.seed)
+
+    def answers(equation: str) -> list:
+        return [run(program, equation) for program in options.programs]
+
+    differences = 0
+    outcomes = collections.Counter()
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        for equation, found in zip(cases, pool.map(answers, cases)):
+            outcomes[outcome(found[0])] += 1
+            for program, answer in zip(options.programs[1:], found[1:]):
+                if answer != found[0]:
+                    differences += 1
+                    if differences <= 10:
+                        print("%s differs from %s on %r:\n  %r\n  %r" %
+                              (program, options.programs[0], equation, answer, found[0]))
+    print("same_answer: %d equations, %d programs: %s" %
+          (len(cases), len(options.programs), ", ".join("%s %d" % o for o in sorted(outcomes.items()))))
+    if differences:
+        print("same_answer: %d answers differ" % differences)
+        return 1
+    print("same_answer: every program gave every answer in the same bytes")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
