@@ -18,6 +18,7 @@ import collections
 import concurrent.futures
 import math
 import random
+import re
 import struct
 import subprocess
 import sys
@@ -150,20 +151,34 @@ def equations(count: int, seed: int) -> list:
 
 
 def run(program: str, equation: str) -> tuple:
-    done = subprocess.run([program], input=equation.encode("latin-1", "replace"),
-                          capture_output=True, timeout=60, check=False)
+    try:
+        done = subprocess.run([program], input=equation.encode("latin-1", "replace"),
+                              capture_output=True, timeout=60, check=False)
+    except subprocess.TimeoutExpired:
+        return "no answer in 60 s", b"", b""
     return done.returncode, done.stdout, done.stderr
 
 
+# The whole of an answer on a pipe: the prompt, then the lines of one
+# outcome, in Windows-1250, with no pause and nothing on standard error.
+NUMBER = rb"-?(inf|nan|\d+(\.\d*[1-9])?(e[+-]\d{2,})?)"
+OUTCOMES = (
+    ("two roots", re.compile(rb"podaj a,b,cx1 = " + NUMBER + rb"\nx2 = " + NUMBER + rb"\n")),
+    ("double root", re.compile(rb"podaj a,b,cx0 = " + NUMBER + rb"\n")),
+    ("no real roots", re.compile(rb"podaj a,b,cbrak pierwiastk\xf3w rzeczywistych\n")),
+    ("data error", re.compile(rb"podaj a,b,cb\xb3\xb9d danych\n")),
+)
+
+
 def outcome(answer: tuple) -> str:
-    status, out, _ = answer
-    if status != 0:
-        return "status %d" % status
-    for label, name in ((b"x1 = ", "two roots"), (b"x0 = ", "double root"),
-                        (b"brak", "no real roots"), (b"b\xb3\xb9d", "data error")):
-        if label in out:
+    """The outcome that ANSWER gives in full with exit status 0, or None."""
+    status, out, err = answer
+    if status != 0 or err:
+        return None
+    for name, pattern in OUTCOMES:
+        if pattern.fullmatch(out):
             return name
-    return "other"
+    return None
 
 
 def main() -> int:
@@ -181,10 +196,19 @@ def main() -> int:
         return [run(program, equation) for program in options.programs]
 
     differences = 0
+    non_answers = 0
     outcomes = collections.Counter()
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         for equation, found in zip(cases, pool.map(answers, cases)):
-            outcomes[outcome(found[0])] += 1
+            # Programs that all crash, or all print the same wrong thing,
+            # agree; the first one's answer must be an answer.
+            name = outcome(found[0])
+            if name is None:
+                non_answers += 1
+                if non_answers <= 10:
+                    print("%s gives no answer to %r:\n  %r" % (options.programs[0], equation, found[0]))
+                continue
+            outcomes[name] += 1
             for program, answer in zip(options.programs[1:], found[1:]):
                 if answer != found[0]:
                     differences += 1
@@ -193,8 +217,11 @@ def main() -> int:
                               (program, options.programs[0], equation, answer, found[0]))
     print("same_answer: %d equations, %d programs: %s" %
           (len(cases), len(options.programs), ", ".join("%s %d" % o for o in sorted(outcomes.items()))))
+    if non_answers:
+        print("same_answer: %d equations have no answer from %s" % (non_answers, options.programs[0]))
     if differences:
         print("same_answer: %d answers differ" % differences)
+    if non_answers or differences:
         return 1
     print("same_answer: every program gave every answer in the same bytes")
     return 0
