@@ -417,7 +417,6 @@ const locale_case locale_cases[] = {
      "brak pierwiastk\xF3w rzeczywistych\r\n" + latin2_pause,
      true},
     // The classic pl_PL names no codeset; its locale data says Latin-2.
-    // (Only where the program can read the generated data: not in a root.)
     {"Latin2FromTheLocaleDataAlone",
      {"LANG=pl_PL"},
      "0 1 1",
@@ -447,7 +446,9 @@ TEST_P(TextsOnATerminal, AppearInTheLocalesCharacterSet) {
   o.unset_env = {
       "LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LOCPATH", "PRINTF_EXPONENT_DIGITS"};
   if (c.needs_latin2) {
-    if (latin2_locales().empty()) GTEST_SKIP() << "no Latin-2 locale could be generated here";
+    // Skipping would leave the Latin-2 promises untested without a word.
+    ASSERT_FALSE(latin2_locales().empty())
+        << "no Latin-2 locale could be generated: localedef needs the locales package";
     o.set_env.push_back("LOCPATH=" + latin2_locales());
   }
   terminal_session s = start_in_terminal(o);

@@ -1,5 +1,10 @@
 # The facts that the tools share, each written once here; sourced by them.
 # shellcheck shell=bash
+# The tables here are read by the tools that source this file:
+# shellcheck disable=SC2034
+
+# Command substitutions stop at a failure too, as the tools' own lines do.
+shopt -s inherit_errexit
 
 qs_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -134,6 +139,7 @@ qs_private_apt() {
   shift
   mkdir -p "$dir/lists/partial" "$dir/cache/archives/partial"
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  # shellcheck disable=SC2016 # apt's own placeholders
   apt-get indextargets --format '$(SITE) $(CODENAME)' 'Identifier: Packages' | sort -u |
     while read -r site suite; do
       [[ $suite == "$codename"* ]] || continue
@@ -148,6 +154,40 @@ qs_private_apt() {
   )
   for arch in "$@"; do qs_apt_options+=(-o "APT::Architectures::=$arch"); done
   apt-get "${qs_apt_options[@]}" update || die "apt-get update failed"
+}
+
+# The least number of tests that each fixed selection of GoogleTest tests
+# runs: the outcome table (end_to_end_test's Outcomes and BadInput rows) and
+# the pseudo-terminal tests (console_posix_test). A selection that shrinks,
+# by a renamed suite or a filter that no longer matches, fails; raise the
+# number with the table.
+qs_outcome_table_tests=73
+qs_terminal_tests=44
+
+# Runs the GoogleTest program COMMAND... and fails unless it passes having
+# run at least FLOOR tests to the end: GoogleTest passes a filter that
+# selects nothing, and a skipped test proves nothing.
+qs_gtest() {
+  local floor=$1
+  shift
+  local report status=0 ran
+  report=$(mktemp --suffix=.json)
+  "$@" --gtest_brief=1 --gtest_output="json:$report" || status=$?
+  ran=$(python3 -c '
+import json, sys
+suites = json.load(open(sys.argv[1])).get("testsuites", [])
+print(sum(t.get("result") == "COMPLETED" for s in suites for t in s["testsuite"]))' "$report" 2>/dev/null) ||
+    ran=0
+  rm -f "$report"
+  if [[ $status -ne 0 ]]; then
+    echo "$(basename "$0"): $(basename "$1") failed (status $status)" >&2
+    return 1
+  fi
+  if [[ $ran -lt $floor ]]; then
+    echo "$(basename "$0"): $(basename "$1") ran $ran tests to the end, fewer than $floor" >&2
+    return 1
+  fi
+  echo "$(basename "$1"): $ran tests passed"
 }
 
 # Configures and builds the program for PLATFORM in DIR: a release build,
@@ -198,11 +238,13 @@ qs_with_wine() {
     # Create or update the prefix, and let that server end, so that no
     # update runs beside the tests; then one server for all of them. Wine
     # makes the prefix itself, but not the folders above it.
-    mkdir -p "$(dirname "$prefix")"
+    # Each step checks its own status: callers may run this where bash
+    # ignores set -e (on the left of ||).
+    mkdir -p "$(dirname "$prefix")" || exit 1
     "$wine" wineboot --init >"$prefix.log" 2>&1 || die "wineboot failed in $prefix: see $prefix.log"
-    "$WINESERVER" --wait
-    "$WINESERVER" --persistent
-    "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+    "$WINESERVER" --wait || die "the Wine server of $prefix did not end"
+    "$WINESERVER" --persistent || die "no Wine server could start for $prefix"
+    "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || die "Wine cannot start a program in $prefix"
     "$@"
   )
 }
