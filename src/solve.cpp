@@ -96,7 +96,11 @@ integer_equation common_scale(const exact_value (&v)[3]) {
 // monotonically onto the floor.
 big_int floor_sqrt(const big_int& n) {
   if (n < 2) return n;
-  big_int x = big_int(1) << (msb(n) / 2 + 1);
+  // 2^(⌊log2 N⌋/2 + 1) > √N. Set as a bit, not shifted out of big_int(1):
+  // GCC 14 cannot see that the shift first grows the one-limb value, and
+  // warns of writes past it.
+  big_int x;
+  bit_set(x, msb(n) / 2 + 1);
   for (;;) {
     big_int y = (x + n / x) >> 1;
     if (y >= x) return x;

@@ -272,6 +272,23 @@ TEST(PauseWithRedirection, DoesNotWaitWhenOutputIsRedirected) {
   end_session(s);
 }
 
+// A background job that ignores SIGTTIN gets EIO for every read of the
+// terminal: its input ends at once, and the key pressed at the pause ends
+// the wait with a failed read, which must not be retried for ever.
+TEST(PauseWithRedirection, AFailedReadEndsTheWait) {
+  terminal_options o = options();
+  o.in_foreground = false;
+  o.ignored_signals = {SIGTTIN, SIGTTOU};
+  terminal_session s = start_in_terminal(o);
+  ASSERT_TRUE(wait_for_screen(s, "blad danych\r\n" + pause_prompt, patience_ms)) << s.screen;
+  type_keys(s, " ");
+  const program_event end = next_event(s, patience_ms);
+  EXPECT_EQ(end.kind, event_kind::exited) << s.screen;
+  EXPECT_EQ(end.value, 0);
+  EXPECT_TRUE(same_settings(current_settings(s), s.initial));
+  end_session(s);
+}
+
 // --help and --version in a terminal: the answer in the terminal's character
 // set, then the end, with no prompt, no pause and the terminal untouched.
 TEST(OptionsInATerminal, AnswerAtOnce) {
@@ -437,20 +454,27 @@ const locale_case locale_cases[] = {
      true},
 };
 
+// The options for a run in the locale that ENV names alone, with the
+// generated Latin-2 locales where NEEDS_LATIN2.
+terminal_options options_in_locale(const std::vector<std::string>& env, bool needs_latin2) {
+  terminal_options o = options();
+  o.set_env = env;
+  o.unset_env = {
+      "LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LOCPATH", "PRINTF_EXPONENT_DIGITS"};
+  // Skipping would leave the Latin-2 promises untested without a word.
+  if (needs_latin2 && latin2_locales().empty()) {
+    ADD_FAILURE() << "no Latin-2 locale could be generated: localedef needs the locales package";
+  } else if (needs_latin2) {
+    o.set_env.push_back("LOCPATH=" + latin2_locales());
+  }
+  return o;
+}
+
 class TextsOnATerminal : public testing::TestWithParam<locale_case> {};
 
 TEST_P(TextsOnATerminal, AppearInTheLocalesCharacterSet) {
   const locale_case& c = GetParam();
-  terminal_options o = options();
-  o.set_env = c.env;
-  o.unset_env = {
-      "LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LOCPATH", "PRINTF_EXPONENT_DIGITS"};
-  if (c.needs_latin2) {
-    // Skipping would leave the Latin-2 promises untested without a word.
-    ASSERT_FALSE(latin2_locales().empty())
-        << "no Latin-2 locale could be generated: localedef needs the locales package";
-    o.set_env.push_back("LOCPATH=" + latin2_locales());
-  }
+  const terminal_options o = options_in_locale(c.env, c.needs_latin2);
   terminal_session s = start_in_terminal(o);
   ASSERT_TRUE(wait_for_screen(s, "podaj a,b,c", patience_ms)) << s.screen;
   type_keys(s, std::string(c.input) + "\n");
@@ -462,6 +486,76 @@ TEST_P(TextsOnATerminal, AppearInTheLocalesCharacterSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TextsOnATerminal, testing::ValuesIn(locale_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Standard output alone decides: a terminal there gets the texts in its
+// locale's character set whatever the input is; a file or pipe there gets
+// the stored Windows-1250 bytes, whatever terminal the input comes from.
+struct one_side_case {
+  const char* name;
+  std::vector<std::string> env;
+  bool input_piped;  // otherwise the output is piped, and the input typed
+  const char* input;
+  std::string expected;  // what the terminal shows, or what the pipe gets
+  bool needs_latin2 = false;
+};
+
+void PrintTo(const one_side_case& c, std::ostream* os) { *os << c.name; }
+
+const one_side_case one_side_cases[] = {
+    {"PipedInputUtf8Terminal",
+     {"LC_ALL=C.UTF-8"},
+     true,
+     "1 0 1\n",
+     "podaj a,b,cbrak pierwiastk\xC3\xB3w rzeczywistych\r\n"},
+    // The locale's data, not its name, says Latin-2.
+    {"PipedInputLatin2Terminal",
+     {"LANG=pl_PL"},
+     true,
+     "0 1 1\n",
+     "podaj a,b,cb\xB3\xB1"
+     "d danych\r\n",
+     true},
+    {"Utf8TerminalOutputToFile",
+     {"LC_ALL=C.UTF-8"},
+     false,
+     "1 0 1\n",
+     "podaj a,b,cbrak pierwiastk\xF3w rzeczywistych\n"},
+    {"Latin2TerminalOutputToFile",
+     {"LANG=pl_PL"},
+     false,
+     "0 1 1\n",
+     "podaj a,b,cb\xB3\xB9"
+     "d danych\n",
+     true},
+};
+
+class TextsWithOneSideRedirected : public testing::TestWithParam<one_side_case> {};
+
+TEST_P(TextsWithOneSideRedirected, FollowStandardOutput) {
+  const one_side_case& c = GetParam();
+  terminal_options o = options_in_locale(c.env, c.needs_latin2);
+  if (c.input_piped) {
+    o.stdin_is_terminal = false;
+    o.piped_input = c.input;
+  } else {
+    o.stdout_is_terminal = false;
+  }
+  terminal_session s = start_in_terminal(o);
+  if (!c.input_piped) type_keys(s, c.input);
+  const program_event end = next_event(s, patience_ms);
+  EXPECT_EQ(end.kind, event_kind::exited);
+  EXPECT_EQ(end.value, 0);
+  if (c.input_piped) {
+    wait_for_screen(s, c.expected, patience_ms);
+    EXPECT_EQ(s.screen, c.expected);
+  } else {
+    EXPECT_EQ(s.output, c.expected);
+  }
+  end_session(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TextsWithOneSideRedirected, testing::ValuesIn(one_side_cases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -65,6 +65,13 @@ std::vector<row> outcome_rows() {
       {"UnderflowToZeroB", "1 1e-400 -1\n", "x1 = -1\nx2 = 1\n"},
       {"TypedPerfectSquare", "1 0.3 0.0225\n", "x0 = -0.15\n"},
       {"TypedPerfectSquareNegativeB", "1 -0.6 0.09\n", "x0 = 0.3\n"},
+      // (x + 0.35)²: b² − 4ac on the doubles is −5.6e-17.
+      {"TypedPerfectSquareThatDoublesMiss", "1 0.7 0.1225\n", "x0 = -0.35\n"},
+      // b has too many digits and is taken as its double, whose power of
+      // five is 0, below those of a and c.
+      {"DoubleAmongPositiveExponents",
+       "1e5 -100000000000000000000." + std::string(800, '0') + "1 1e5\n",
+       "x1 = 1e-015\nx2 = 1e+015\n"},
       {"NoCancellation", "1 1e8 1\n", "x1 = -1e+008\nx2 = -1e-008\n"},
       {"NoSpuriousOverflow", "1e300 0 -1e300\n", "x1 = -1\nx2 = 1\n"},
       {"NoSpuriousUnderflow", "1e-200 3e-200 2e-200\n", "x1 = -2\nx2 = -1\n"},

@@ -42,7 +42,7 @@ void send_event(int fd, event_kind kind, int value, pid_t pid) {
   if (child == 0) {
     signal(SIGTTOU, SIG_IGN);  // a background group may not take the terminal otherwise
     setpgid(0, 0);
-    tcsetpgrp(slave, getpid());
+    if (options.in_foreground) tcsetpgrp(slave, getpid());
     signal(SIGTTOU, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);

@@ -18,6 +18,7 @@ struct terminal_options {
   bool stdout_is_terminal = true;  // otherwise a pipe, read into terminal_session::piped_output
   std::string piped_input;
   std::vector<int> ignored_signals;  // ignored from the start, as nohup and trap '' leave them
+  bool in_foreground = true;         // otherwise a background job: the shell keeps the terminal
 };
 
 // Owns the terminal, the pipes and the program: whatever ends a test, a

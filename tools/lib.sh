@@ -161,8 +161,8 @@ qs_private_apt() {
 # the pseudo-terminal tests (console_posix_test). A selection that shrinks,
 # by a renamed suite or a filter that no longer matches, fails; raise the
 # number with the table.
-qs_outcome_table_tests=73
-qs_terminal_tests=44
+qs_outcome_table_tests=75
+qs_terminal_tests=49
 
 # Runs the GoogleTest program COMMAND... and fails unless it passes having
 # run at least FLOOR tests to the end: GoogleTest passes a filter that

@@ -1,0 +1,161 @@
+# The checks of the artifacts' parts, each of which fails with its own
+# message: sourced by tools/package, which runs them on what ships, and by
+# tools/check-the-checks, which runs them on broken copies.
+# shellcheck shell=bash
+
+# The packaged Linux program is static and keeps the hardening it was built
+# with: it asks for no dynamic loader and no shared library; its ELF headers
+# show PIE, read-only relocations and immediate binding; the objects of the
+# build BUILD show the stack protector and fortified calls. Where the
+# target's C library cannot start a static PIE (Debian's armhf), the build
+# found so, and the program is static at a fixed address, with no dynamic
+# section and so nothing to relocate or bind.
+check_hardening() {
+  local program=$1 build=$2
+  local header dynamic segments form
+  header=$(readelf -h "$program")
+  dynamic=$(readelf -d "$program")
+  segments=$(readelf -lW "$program")
+  ! grep -q '(NEEDED)' <<<"$dynamic" || die "$program needs a shared library"
+  ! grep -q ' INTERP ' <<<"$segments" || die "$program asks for a dynamic loader"
+  if grep -qE '^ +Type: +EXEC ' <<<"$header" &&
+    grep -q '^QS_HAS_STATIC_PIE:INTERNAL=$' "$build/CMakeCache.txt"; then
+    grep -q 'There is no dynamic section' <<<"$dynamic" || die "$program has a dynamic section"
+    form="static at a fixed address, as its C library has no static PIE"
+  else
+    grep -qE '^ +Type: +DYN ' <<<"$header" || die "$program is not position independent"
+    grep -qE '\(FLAGS_1\) +Flags:.* PIE' <<<"$dynamic" || die "$program has no PIE flag"
+    grep -qE '\(FLAGS\) +BIND_NOW' <<<"$dynamic" || die "$program binds lazily"
+    grep -q ' GNU_RELRO ' <<<"$segments" || die "$program has no read-only relocations"
+    form="static PIE, RELRO, BIND_NOW"
+  fi
+  check_own_code "$build"
+  echo "$program: $form, no dynamic loader"
+}
+
+# The program's own code, in the objects that BUILD compiled from src/,
+# calls the stack protector's failure routine (some of its functions load
+# the canary) and the C library's fortified functions. The linked program
+# cannot show it: a static C library brings both of its own.
+check_own_code() {
+  local build=$1 target objects calls all=""
+  for target in quadratic_solver qs_core; do
+    objects=$(find "$build/CMakeFiles/$target.dir/src" -name '*.o' 2>/dev/null) || true
+    [[ -n $objects ]] || die "$build: no objects of $target"
+    # Undefined symbols, by readelf, which reads any processor's ELF.
+    # shellcheck disable=SC2086 # one object a word
+    calls=$(readelf -sW $objects | awk '$7 == "UND" { print $8 }' | sort -u)
+    grep -qx '__stack_chk_fail' <<<"$calls" || die "$build: the code of $target has no stack protector"
+    all+=$calls$'\n'
+  done
+  grep -vx '__stack_chk_fail' <<<"$all" | grep -qxE '__[a-z0-9_]+_chk' ||
+    die "$build: the program's code calls no fortified function"
+  echo "$build: the program's own code: stack protector and fortified calls"
+}
+
+# A shipped Windows program: a console program that Windows loads at a
+# random address (high entropy on x86_64) with data execution prevention,
+# relocations to do that with, imports from Windows' own DLLs only, and
+# the version resource and manifest that Explorer and Windows read.
+check_windows_program() {
+  local exe=$1 arch=$2 version=$3 headers resources
+  headers=$(objdump -p "$exe")
+  local wanted=('^Subsystem\s+00000003\s+\(Windows CUI\)' '^\s+DYNAMIC_BASE$' '^\s+NX_COMPAT$')
+  [[ $arch == i686 ]] || wanted+=('^\s+HIGH_ENTROPY_VA$')
+  local pattern
+  for pattern in "${wanted[@]}"; do
+    grep -qP "$pattern" <<<"$headers" || die "$exe: no $pattern"
+  done
+  if grep -q 'relocations stripped' <<<"$headers" || ! grep -q ' \.reloc ' <<<"$(objdump -h "$exe")"; then
+    die "$exe has no relocations"
+  fi
+  local imports
+  imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | LC_ALL=C sort -u | paste -sd ' ')
+  [[ $imports == "KERNEL32.dll msvcrt.dll" ]] || die "$exe imports $imports"
+
+  resources=$("$arch-w64-mingw32-windres" -i "$exe" -J coff -O rc 2>&1) || die "$exe has no resources"
+  local copyright
+  copyright=$(grep -m1 '^Copyright ' LICENSE)
+  wanted=(
+    "FILEVERSION ${version//./, }, 0"
+    "VALUE \"ProductName\", \"quadratic_solver\""
+    "VALUE \"FileVersion\", \"$version.0\""
+    "VALUE \"ProductVersion\", \"$version\""
+    'VALUE "FileDescription", L"Pierwiastki rzeczywiste r\363wnania kwadratowego"'
+    "VALUE \"LegalCopyright\", \"$copyright, MIT License\""
+    '1 24 /* RT_MANIFEST */'
+    'requestedExecutionLevel level=""asInvoker"" uiAccess=""false""'
+    'supportedOS Id=""{35138b9a-5d96-4fbd-8e2d-a2440225f93a}""'
+    'supportedOS Id=""{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}""'
+    'supportedOS Id=""{1f676c76-80e1-4239-95bb-83d0f6d0da78}""'
+    'supportedOS Id=""{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}""'
+  )
+  for pattern in "${wanted[@]}"; do
+    grep -qF "$pattern" <<<"$resources" || die "$exe: no $pattern"
+  done
+  echo "$exe: console, DYNAMIC_BASE, NX_COMPAT, relocations, imports $imports; version resource and manifest"
+}
+
+# The installed manual pages: the English one, and the Polish one where man
+# finds it with -L pl, as --help says, each rendered without a warning and
+# naming VERSION.
+check_manual_pages() {
+  local mandir=$1 version=$2 page language warnings
+  for page in man1/quadratic_solver.1.gz pl/man1/quadratic_solver.1.gz; do
+    [[ -f $mandir/$page ]] || die "no manual page $page"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$mandir/$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || die "$page: $warnings"
+    zgrep -qF "quadratic_solver $version" "$mandir/$page" || die "$page does not name version $version"
+  done
+  local shown
+  for language in en:DESCRIPTION pl:OPIS; do
+    shown=$(LC_ALL=C.UTF-8 MANPATH=$mandir man -L "${language%%:*}" quadratic_solver 2>/dev/null)
+    grep -qx "${language#*:}" <<<"$shown" ||
+      die "man -L ${language%%:*} shows no ${language#*:} section"
+  done
+  echo "$mandir: manual pages in English and Polish"
+}
+
+# A README in a download: Polish first, then English, valid UTF-8, naming
+# VERSION. FORM is crlf for Windows, as Notepad reads it (a byte order mark
+# and CR LF line ends only), or lf for Linux (plain UTF-8, LF line ends only).
+check_readme() {
+  local readme=$1 form=$2 version=$3 start end
+  start=$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')
+  end=$(tail -c 2 "$readme" | od -An -tx1 | tr -d ' ')
+  iconv -f UTF-8 -t UTF-8 "$readme" >/dev/null || die "$readme is not UTF-8"
+  if [[ $form == crlf ]]; then
+    [[ $start == efbbbf ]] || die "$readme has no UTF-8 byte order mark"
+    if grep -qv $'\r$' "$readme" || [[ $end != 0d0a ]]; then
+      die "$readme has a line end other than CR LF"
+    fi
+  else
+    [[ $start != efbbbf ]] || die "$readme starts with a byte order mark"
+    if grep -q $'\r' "$readme" || [[ $end != *0a ]]; then die "$readme has a line end other than LF"; fi
+  fi
+  grep -qF "quadratic_solver $version " "$readme" || die "$readme does not name version $version"
+  local polish english
+  polish=$(grep -n -m1 'pierwiastki rzeczywiste' "$readme" | cut -d: -f1) || true
+  english=$(grep -n -m1 'real roots' "$readme" | cut -d: -f1) || true
+  [[ -n $polish && -n $english && $polish -lt $english ]] ||
+    die "$readme does not start in Polish with English after it"
+  echo "$readme: Polish, then English; UTF-8, $form"
+}
+
+# A Linux tarball's own listing: one folder named as the tarball, holding
+# the program, both manual pages, LICENSE and README and nothing else, all
+# owned by root, with the modes of an installed program and its documents.
+check_tar_listing() {
+  local tarball=$1 folder listing expected
+  folder=$(basename "$tarball" .tar.gz)
+  listing=$(tar --numeric-owner -tvzf "$tarball" | awk '{ print $1, $2, $6 }')
+  expected="drwxr-xr-x 0/0 $folder/
+-rw-r--r-- 0/0 $folder/LICENSE
+-rw-r--r-- 0/0 $folder/README
+-rwxr-xr-x 0/0 $folder/quadratic_solver
+-rw-r--r-- 0/0 $folder/quadratic_solver.1
+-rw-r--r-- 0/0 $folder/quadratic_solver.pl.1"
+  [[ $listing == "$expected" ]] ||
+    die "$tarball holds other than the program and its documents, owned by root:"$'\n'"$listing"
+  echo "$tarball: one folder, the program and its documents, owned by root"
+}
