@@ -1,5 +1,5 @@
 # 32-bit x86 Linux build with the build machine's GCC and -m32 (Debian's
-# g++-12-multilib), and GoogleTest and GMP for i386 through multiarch.
+# g++-N-multilib for its g++-N), and GoogleTest and GMP for i386 through multiarch.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER gcc)

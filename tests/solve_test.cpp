@@ -292,8 +292,12 @@ TEST(SolveAsTyped, DoublesDecideForTruncatedAndSubnormalCoefficients) {
   tally stats{"truncated or subnormal coefficients"};
   const std::string long_digits = "1." + std::string(900, '3') + "1";
   const triple rows[] = {
-      {long_digits, "-2", "1"},   {"1", long_digits, "-1"}, {"1e-310", "1e-310", "-1e-310"},
-      {"1", "3e-320", "-2e-320"}, {"5e-324", "1", "0"},     {"1", "2", "1e-400"},
+      {long_digits, "-2", "1"},
+      {"1", long_digits, "-1"},
+      {"1e-310", "1e-310", "-1e-310"},
+      {"1", "3e-320", "-2e-320"},
+      {"5e-324", "1", "0"},
+      {"1", "2", "1e-400"},
       // Every other exponent positive: the double's power of five, 0, is the least.
       {"1e5", "-100000000000000000000." + std::string(800, '0') + "1", "1e5"},
   };
