@@ -178,9 +178,9 @@ TEST(SolveAsTyped, PerfectSquaresAndNearSquaresWithShortDecimals) {
 TEST(SolveAsTyped, FibonacciFamily) {
   tally stats{"Fibonacci family"};
   for (const long m : {1L, 7L, 1000L}) {
-    mpz_class f_2 = 0;  // F(n−2)
+    mpz_class f_2 = 0;  // F(n−2), from n = 2 on
     mpz_class f_1 = 1;  // F(n−1)
-    for (int n = 2;; ++n) {
+    for (;;) {
       const mpz_class f = f_1 + f_2;
       const mpz_class b = 2 * m * f_1;
       if (mpz_sizeinbase(b.get_mpz_t(), 2) > 1023) break;  // the double range ends here
