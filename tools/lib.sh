@@ -192,7 +192,8 @@ print(sum(t.get("result") == "COMPLETED" for s in suites for t in s["testsuite"]
 
 # Configures and builds the program for PLATFORM in DIR: a release build,
 # warnings as errors; OPTIONS go to CMake after these and may override them.
-# QS_JOBS sets the number of jobs (default: every core).
+# QS_JOBS sets the number of jobs (default: every core); QS_BUILD_TARGETS,
+# where set, the targets to build (default: all).
 qs_build() {
   local platform=$1 dir=$2
   shift 2
@@ -202,8 +203,14 @@ qs_build() {
     toolchain=("-DCMAKE_TOOLCHAIN_FILE=$qs_root/${qs_toolchains[$platform]}")
   cmake -S "$qs_root" -B "$dir" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DQS_WERROR=ON "$@" \
     >/dev/null
-  cmake --build "$dir" -j "${QS_JOBS:-$(nproc)}"
+  local targets=()
+  [[ -z ${QS_BUILD_TARGETS:-} ]] || read -ra targets <<<"--target $QS_BUILD_TARGETS"
+  cmake --build "$dir" -j "${QS_JOBS:-$(nproc)}" "${targets[@]}"
 }
+
+# The test drivers that run a shipped program: the outcome table and the
+# terminal tests.
+qs_drivers="end_to_end_test console_posix_test"
 
 # The Wine loaders: the 64-bit one by name, since where wine32 is installed
 # the plain wine command would start every program through the 32-bit one;
