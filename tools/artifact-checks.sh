@@ -48,8 +48,9 @@ check_own_code() {
     grep -qx '__stack_chk_fail' <<<"$calls" || die "$build: the code of $target has no stack protector"
     all+=$calls$'\n'
   done
-  grep -vx '__stack_chk_fail' <<<"$all" | grep -qxE '__[a-z0-9_]+_chk' ||
-    die "$build: the program's code calls no fortified function"
+  local fortified
+  fortified=$(grep -xE '__[a-z0-9_]+_chk' <<<"$all" | grep -vx '__stack_chk_fail') || true
+  [[ -n $fortified ]] || die "$build: the program's code calls no fortified function"
   echo "$build: the program's own code: stack protector and fortified calls"
 }
 
