@@ -214,9 +214,10 @@ qs_drivers="end_to_end_test console_posix_test"
 
 # The Wine loaders: the 64-bit one by name, since where wine32 is installed
 # the plain wine command would start every program through the 32-bit one;
-# the 32-bit one is tools/setup-wine32's, which runs under qemu-i386.
+# the 32-bit one is tools/setup-wine32's, which runs under qemu-i386: in
+# this tree's build/, or QS_WINE32 for a copy of the tree that has none.
 qs_wine64=/usr/lib/wine/wine64
-qs_wine32=$qs_root/build/wine32/wine
+qs_wine32=${QS_WINE32:-$qs_root/build/wine32/wine}
 qs_wineserver=/usr/lib/wine/wineserver64
 
 # Runs COMMAND... with the Wine of BITS (64 or 32) and one Wine server for
