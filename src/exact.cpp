@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -20,8 +21,9 @@ int floor_log2(const big_int& n, const big_int& d) {
 
 double from_bits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 
-// floor(log10(2^E)) for |E| < 1650, without floating point.
-int floor_log10_pow2(int e) { return (e * 78913) >> 18; }
+// floor(log10(2^E)) without floating point: exact for |E| <= 40000, which
+// holds a tenth and the ten-thousandth power of any double alike.
+int floor_log10_pow2(int e) { return static_cast<int>((std::int64_t{e} * 1292913986) >> 32); }
 
 }  // namespace
 
@@ -42,6 +44,20 @@ big_int from_digits(std::string_view digits) {
     digits.remove_prefix(n);
   }
   return value;
+}
+
+big_int floor_sqrt(const big_int& n) {
+  if (n < 2) return n;
+  // 2^(⌊log2 N⌋/2 + 1) > √N. Set as a bit, not shifted out of big_int(1):
+  // GCC 14 cannot see that the shift first grows the one-limb value, and
+  // warns of writes past it.
+  big_int x;
+  bit_set(x, msb(n) / 2 + 1);
+  for (;;) {
+    big_int y = (x + n / x) >> 1;
+    if (y >= x) return x;
+    x = std::move(y);
+  }
 }
 
 double nearest_double(const big_int& numerator, const big_int& denominator) {

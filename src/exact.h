@@ -26,6 +26,10 @@ big_int power_of_ten(unsigned n);
 // The integer whose decimal digits are DIGITS (only '0' to '9').
 big_int from_digits(std::string_view digits);
 
+// floor(√N) for N ≥ 0, by Newton's iteration from above, which falls
+// monotonically onto the floor.
+big_int floor_sqrt(const big_int& n);
+
 // The double nearest to NUMERATOR / DENOMINATOR, ties to even; both are
 // positive. Gives infinity beyond the largest double, and a subnormal or zero
 // below the smallest normal one, rounded as any other value.
@@ -34,7 +38,7 @@ double nearest_double(const big_int& numerator, const big_int& denominator);
 // NUMERATOR / DENOMINATOR rounded once to DIGITS significant decimal digits,
 // ties to even: SIGNIFICAND × 10^(EXPONENT − DIGITS + 1), where SIGNIFICAND
 // has exactly DIGITS digits and EXPONENT is the power of ten of the first.
-// Both are positive and their ratio lies within 2^±1600; DIGITS is 1 to 19.
+// Both are positive and their ratio lies within 2^±40000; DIGITS is 1 to 19.
 struct decimal_rounding {
   std::uint64_t significand;
   int exponent;

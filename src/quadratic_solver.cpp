@@ -6,13 +6,15 @@
 #include "input.h"
 #include "report.h"
 #include "solve.h"
+#include "steps.h"
 #include "texts.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
   console con = open_console();
   // --help and --version answer at once: no prompt, no input, no pause.
-  if (const request asked = read_command_line(argc, argv); asked != request::solve) {
+  const request asked = read_command_line(argc, argv);
+  if (asked == request::help || asked == request::version) {
     write_text(con, asked == request::help ? text::help : text::version);
     return finish_output(con);
   }
@@ -21,7 +23,9 @@ int main(int argc, char* argv[]) {
   input_stream in{read_standard_input};
   const coefficients k = read_coefficients(in);
   const solution s = solve(k);
-  write_text(con, report(s, exponent_width_from_environment()));
+  const exponent_width width = exponent_width_from_environment();
+  // --steps shows the work that leads to the result, the result within it.
+  write_text(con, asked == request::steps ? steps(k, s, width) : report(s, width));
 
   pause(con);
   return finish_output(con);

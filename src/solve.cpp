@@ -69,13 +69,7 @@ exact_value exact_coefficient(const number_read& n) {
 
 // The three coefficients as integers, all multiplied by one power of 2 and
 // one of 5, the smallest that clear every fraction.
-struct integer_equation {
-  big_int a;
-  big_int b;
-  big_int c;
-};
-
-integer_equation common_scale(const exact_value (&v)[3]) {
+exact_equation common_scale(const exact_value (&v)[3]) {
   std::int64_t twos = INT64_MAX;
   std::int64_t fives = INT64_MAX;
   for (const auto& x : v) {
@@ -83,6 +77,7 @@ integer_equation common_scale(const exact_value (&v)[3]) {
     twos = std::min(twos, x.twos);
     fives = std::min(fives, x.fives);
   }
+  if (twos == INT64_MAX) return {};  // all three are zero
   big_int scaled[3];
   for (int i = 0; i < 3; ++i) {
     if (v[i].magnitude == 0) continue;
@@ -90,23 +85,7 @@ integer_equation common_scale(const exact_value (&v)[3]) {
     scaled[i] *= boost::multiprecision::pow(big_int(5), static_cast<unsigned>(v[i].fives - fives));
     if (v[i].negative) scaled[i] = -scaled[i];
   }
-  return {scaled[0], scaled[1], scaled[2]};
-}
-
-// floor(√N) for N ≥ 0, by Newton's iteration from above, which falls
-// monotonically onto the floor.
-big_int floor_sqrt(const big_int& n) {
-  if (n < 2) return n;
-  // 2^(⌊log2 N⌋/2 + 1) > √N. Set as a bit, not shifted out of big_int(1):
-  // GCC 14 cannot see that the shift first grows the one-limb value, and
-  // warns of writes past it.
-  big_int x;
-  bit_set(x, msb(n) / 2 + 1);
-  for (;;) {
-    big_int y = (x + n / x) >> 1;
-    if (y >= x) return x;
-    x = std::move(y);
-  }
+  return {scaled[0], scaled[1], scaled[2], twos, fives};
 }
 
 double with_sign(double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
@@ -149,7 +128,7 @@ struct root_pair {
 };
 
 // Both roots' magnitudes for D > 0 from |t| = |B| + √D, each rounded once.
-root_pair root_magnitudes(const integer_equation& e, const big_int& d) {
+root_pair root_magnitudes(const exact_equation& e, const big_int& d) {
   const big_int abs_a = abs(e.a);
   const big_int abs_b = abs(e.b);
   const big_int abs_c = abs(e.c);
@@ -180,6 +159,12 @@ root_pair root_magnitudes(const integer_equation& e, const big_int& d) {
 
 }  // namespace
 
+exact_equation exact_equation_of(const coefficients& k) {
+  const exact_value exact[3] = {exact_coefficient(k.a), exact_coefficient(k.b),
+                                exact_coefficient(k.c)};
+  return common_scale(exact);
+}
+
 solution solve(const coefficients& k) {
   solution s;
   const double a = k.a.value;
@@ -187,9 +172,7 @@ solution solve(const coefficients& k) {
   if (k.error != read_error::none || a == 0.0) return s;
 
   // Step 1: the equation as written, in integers, and its discriminant.
-  const exact_value exact[3] = {exact_coefficient(k.a), exact_coefficient(k.b),
-                                exact_coefficient(k.c)};
-  const integer_equation e = common_scale(exact);
+  const exact_equation e = exact_equation_of(k);
   const big_int d = e.b * e.b - 4 * e.a * e.c;
 
   // Step 2: classify by the exact sign.

@@ -1,6 +1,9 @@
 // Solving a·x² + b·x + c = 0 over the real numbers.
 #pragma once
 
+#include <cstdint>
+
+#include "exact.h"
 #include "format_number.h"
 #include "input.h"
 
@@ -25,6 +28,20 @@ struct solution {
   root x2;  // the root (-b + √(b² - 4ac)) / 2a
   root x0;  // the double root -b / 2a
 };
+
+// The equation as typed, in integers: each coefficient is the exact number it
+// was written as (or its double, where its digits were not all kept or it
+// lies below the normal range), equal to A, B or C × 2^twos × 5^fives, with
+// the smallest common powers that make all three integers. All zero, with
+// zero powers, when every coefficient is zero.
+struct exact_equation {
+  big_int a;
+  big_int b;
+  big_int c;
+  std::int64_t twos = 0;
+  std::int64_t fives = 0;
+};
+exact_equation exact_equation_of(const coefficients& k);
 
 // Classifies the equation whose coefficients K holds, each taken as the exact
 // number it was written as, and finds its real roots. A coefficient that

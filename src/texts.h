@@ -18,11 +18,32 @@ inline constexpr std::string_view data_error =
 inline constexpr std::string_view pause_prompt =
     "Naci\x9Cnij dowolny klawisz, aby kontynuowa\xE6 . . .";  // ś, ć
 
+// The work that --steps shows, in the words and ASCII signs that Polish
+// schools write it with: Windows-1250 has no delta, root or square sign.
+namespace steps {
+inline constexpr std::string_view coefficients = "a = ";
+inline constexpr std::string_view b = ", b = ";
+inline constexpr std::string_view c = ", c = ";
+inline constexpr std::string_view delta = "delta = b^2 - 4ac = ";
+inline constexpr std::string_view square_root = "pierwiastek z delty = ";
+inline constexpr std::string_view x1 = "x1 = (-b - pierwiastek z delty) / 2a = ";
+inline constexpr std::string_view x2 = "x2 = (-b + pierwiastek z delty) / 2a = ";
+inline constexpr std::string_view x0 = "x0 = -b / 2a = ";
+inline constexpr std::string_view p = "p = -b / 2a = ";
+inline constexpr std::string_view q = "q = -delta / 4a = ";
+inline constexpr std::string_view vertex = "W = (p, q) = ";
+inline constexpr std::string_view general_form = "posta\xE6 og\xF3lna: y = ";     // ć, ó
+inline constexpr std::string_view canonical_form = "posta\xE6 kanoniczna: y = ";  // ć
+inline constexpr std::string_view factored_form = "posta\xE6 iloczynowa: y = ";   // ć
+inline constexpr std::string_view no_factored_form = "posta\xE6 iloczynowa: nie istnieje";   // ć
+inline constexpr std::string_view not_quadratic = "a = 0: r\xF3wnanie nie jest kwadratowe";  // ó
+}  // namespace steps
+
 // What --help prints. One text for every platform, so it names both places
 // where the manual is in Polish: man's Polish page, whatever the locale, and
 // the README of the Windows zips, which starts in Polish.
 inline constexpr std::string_view help =
-    "U\xBFycie: quadratic_solver [--help | --version]\n"  // ż
+    "U\xBFycie: quadratic_solver [--steps] [--help | --version]\n"  // ż
     "\n"
     "Pyta o wsp\xF3\xB3"
     "czynniki a, b i c r\xF3wnania a*x^2 + b*x + c = 0, czyta je ze\n"  // ó, ł
@@ -35,6 +56,9 @@ inline constexpr std::string_view help =
     "d danych\x94. Uruchomiony\n"  // „, ó, ”, ł, ą
     "w konsoli czeka potem na dowolny klawisz.\n"
     "\n"
+    "  --steps    pokazuje te\xBF obliczenia: delt\xEA, jej pierwiastek, wierzcho\xB3"
+    "ek\n"  // ż, ę, ł
+    "             paraboli oraz posta\xE6 og\xF3ln\xB9, kanoniczn\xB9 i iloczynow\xB9\n"  // ć, ó, ą
     "  --help     wypisuje ten opis i ko\xF1"
     "czy dzia\xB3"
     "anie\n"  // ń, ł

@@ -327,7 +327,8 @@ TEST(OptionsInATerminal, HelpInPlainAscii) {
   const std::string last_line =
       "Wiecej: man -L pl quadratic_solver (w systemie Windows: README.txt).\r\n";
   ASSERT_TRUE(wait_for_screen(s, last_line, patience_ms)) << s.screen;
-  EXPECT_EQ(s.screen.rfind("Uzycie: quadratic_solver [--help | --version]\r\n", 0), 0u) << s.screen;
+  EXPECT_EQ(s.screen.rfind("Uzycie: quadratic_solver [--steps] [--help | --version]\r\n", 0), 0u)
+      << s.screen;
   EXPECT_TRUE(std::all_of(s.screen.begin(), s.screen.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x80;
   })) << s.screen;
@@ -368,12 +369,25 @@ struct locale_case {
   const char* input;
   std::string after_input;  // the screen after the echoed input line
   bool needs_latin2 = false;
+  std::vector<std::string> args{};
 };
 
 void PrintTo(const locale_case& c, std::ostream* os) { *os << c.name; }
 
 const std::string utf8_pause = "Naci\xC5\x9Bnij dowolny klawisz, aby kontynuowa\xC4\x87 . . .";
 const std::string latin2_pause = "Naci\xB6nij dowolny klawisz, aby kontynuowa\xE6 . . .";
+
+// What --steps shows for 1 2 5, with each Polish letter, as UTF-8.
+const std::string steps_utf8 =
+    "a = 1, b = 2, c = 5\r\n"
+    "delta = b^2 - 4ac = -16\r\n"
+    "brak pierwiastków rzeczywistych\r\n"
+    "p = -b / 2a = -1\r\n"
+    "q = -delta / 4a = 4\r\n"
+    "W = (p, q) = (-1, 4)\r\n"
+    "postać ogólna: y = x^2 + 2x + 5\r\n"
+    "postać kanoniczna: y = (x + 1)^2 + 4\r\n"
+    "postać iloczynowa: nie istnieje\r\n";
 
 const locale_case locale_cases[] = {
     {"Utf8NoRoots",
@@ -447,6 +461,28 @@ const locale_case locale_cases[] = {
      "1 0.3 0.0225",
      "x0 = -0.15\r\n" + latin2_pause,
      true},
+    {"StepsInUtf8", {"LC_ALL=C.UTF-8"}, "1 2 5", steps_utf8 + utf8_pause, false, {"--steps"}},
+    {"StepsInLatin2",
+     {"LC_ALL=pl_PL.ISO-8859-2"},
+     "1 2 5",
+     convert_from_utf8(steps_utf8, "ISO-8859-2") + latin2_pause,
+     true,
+     {"--steps"}},
+    {"StepsInAscii",
+     {"LC_ALL=C"},
+     "1 2 5",
+     "a = 1, b = 2, c = 5\r\n"
+     "delta = b^2 - 4ac = -16\r\n"
+     "brak pierwiastkow rzeczywistych\r\n"
+     "p = -b / 2a = -1\r\n"
+     "q = -delta / 4a = 4\r\n"
+     "W = (p, q) = (-1, 4)\r\n"
+     "postac ogolna: y = x^2 + 2x + 5\r\n"
+     "postac kanoniczna: y = (x + 1)^2 + 4\r\n"
+     "postac iloczynowa: nie istnieje\r\n" +
+         pause_prompt,
+     false,
+     {"--steps"}},
     {"Latin2NumericOnly",
      {"LC_NUMERIC=pl_PL.ISO-8859-2", "LC_CTYPE=C.UTF-8"},
      "1 -1e7 -2.5",
@@ -474,7 +510,8 @@ class TextsOnATerminal : public testing::TestWithParam<locale_case> {};
 
 TEST_P(TextsOnATerminal, AppearInTheLocalesCharacterSet) {
   const locale_case& c = GetParam();
-  const terminal_options o = options_in_locale(c.env, c.needs_latin2);
+  terminal_options o = options_in_locale(c.env, c.needs_latin2);
+  o.argv.insert(o.argv.end(), c.args.begin(), c.args.end());
   terminal_session s = start_in_terminal(o);
   ASSERT_TRUE(wait_for_screen(s, "podaj a,b,c", patience_ms)) << s.screen;
   type_keys(s, std::string(c.input) + "\n");

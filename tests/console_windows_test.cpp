@@ -27,6 +27,7 @@ struct console_case {
   const char* name;
   const char* input;
   const char* shown;  // UTF-8, as the terminal shows it
+  const char* option = nullptr;
 };
 
 void PrintTo(const console_case& c, std::ostream* os) { *os << c.name; }
@@ -37,6 +38,7 @@ TEST_P(WindowsConsole, ShowsTheLettersThenPauses) {
   const console_case& c = GetParam();
   terminal_options o;
   o.argv = {wine(), program()};
+  if (c.option != nullptr) o.argv.emplace_back(c.option);
   o.set_env = {"LC_ALL=C.UTF-8", "WINEDEBUG=-all"};
   terminal_session s = start_in_terminal(o);
   ASSERT_TRUE(wait_for_screen(s, "podaj a,b,c", patience_ms)) << s.screen;
@@ -60,6 +62,7 @@ const console_case console_cases[] = {
      "b\xC5\x82\xC4\x85"
      "d danych"},
     {"Roots", "1 -3 2", "x2 = 2"},
+    {"Steps", "1 2 5", "posta\xC4\x87 og\xC3\xB3lna: y = x^2 + 2x + 5", "--steps"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, WindowsConsole, testing::ValuesIn(console_cases),
@@ -71,8 +74,8 @@ TEST(WindowsConsoleOptions, HelpAnswersAtOnce) {
   o.argv = {wine(), program(), "--help"};
   o.set_env = {"LC_ALL=C.UTF-8", "WINEDEBUG=-all"};
   terminal_session s = start_in_terminal(o);
-  ASSERT_TRUE(
-      wait_for_screen(s, "U\xC5\xBCycie: quadratic_solver [--help | --version]", patience_ms))
+  ASSERT_TRUE(wait_for_screen(s, "U\xC5\xBCycie: quadratic_solver [--steps] [--help | --version]",
+                              patience_ms))
       << s.screen;
   ASSERT_TRUE(wait_for_screen(s,
                               "ko\xC5\x84"

@@ -45,6 +45,7 @@ struct row {
   std::string input;
   std::string expected;  // standard output after the prompt, "\n" line ends
   std::vector<std::string> env{};
+  std::vector<std::string> args{};
 };
 
 std::vector<row> outcome_rows() {
@@ -154,6 +155,312 @@ std::vector<row> bad_input_rows() {
   return rows;
 }
 
+// BASE^N in decimal digits, by schoolbook multiplication.
+std::string power_digits(unsigned base, unsigned n) {
+  std::string digits = "1";  // least significant first
+  for (unsigned i = 0; i < n; ++i) {
+    unsigned carry = 0;
+    for (char& d : digits) {
+      const unsigned v = static_cast<unsigned>(d - '0') * base + carry;
+      d = static_cast<char>('0' + v % 10);
+      carry = v / 10;
+    }
+    for (; carry != 0; carry /= 10) digits += static_cast<char>('0' + carry % 10);
+  }
+  return {digits.rbegin(), digits.rend()};
+}
+
+// --steps: the work as a teacher writes it on the board, worked here by hand.
+// Every value is exact for the equation as typed, rounded once to six
+// digits; the root lines end as the result lines do.
+std::vector<row> steps_rows() {
+  const std::vector<std::string> steps = {"--steps"};
+  const std::string no_factored_form = "posta\xE6 iloczynowa: nie istnieje\n";
+  std::vector<row> rows = {
+      {"TwoRoots", "2 -4 -6\n",
+       "a = 2, b = -4, c = -6\n"
+       "delta = b^2 - 4ac = 64\n"
+       "pierwiastek z delty = 8\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = -1\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 3\n"
+       "p = -b / 2a = 1\n"
+       "q = -delta / 4a = -8\n"
+       "W = (p, q) = (1, -8)\n"
+       "posta\xE6 og\xF3lna: y = 2x^2 - 4x - 6\n"
+       "posta\xE6 kanoniczna: y = 2(x - 1)^2 - 8\n"
+       "posta\xE6 iloczynowa: y = 2(x + 1)(x - 3)\n"},
+      {"LeadingOneIsNotWritten", "1 -3 2\n",
+       "a = 1, b = -3, c = 2\n"
+       "delta = b^2 - 4ac = 1\n"
+       "pierwiastek z delty = 1\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = 1\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 2\n"
+       "p = -b / 2a = 1.5\n"
+       "q = -delta / 4a = -0.25\n"
+       "W = (p, q) = (1.5, -0.25)\n"
+       "posta\xE6 og\xF3lna: y = x^2 - 3x + 2\n"
+       "posta\xE6 kanoniczna: y = (x - 1.5)^2 - 0.25\n"
+       "posta\xE6 iloczynowa: y = (x - 1)(x - 2)\n"},
+      // a = −1 is a bare minus; p = 0 leaves x^2, b = 0 no x term.
+      {"MinusOneAndZeroVertexAbscissa", "-1 0 4\n",
+       "a = -1, b = 0, c = 4\n"
+       "delta = b^2 - 4ac = 16\n"
+       "pierwiastek z delty = 4\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = 2\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = -2\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = 4\n"
+       "W = (p, q) = (0, 4)\n"
+       "posta\xE6 og\xF3lna: y = -x^2 + 4\n"
+       "posta\xE6 kanoniczna: y = -x^2 + 4\n"
+       "posta\xE6 iloczynowa: y = -(x - 2)(x + 2)\n"},
+      {"NoRealRoots", "1 2 5\n",
+       "a = 1, b = 2, c = 5\n"
+       "delta = b^2 - 4ac = -16\n"
+       "brak pierwiastk\xF3w rzeczywistych\n"
+       "p = -b / 2a = -1\n"
+       "q = -delta / 4a = 4\n"
+       "W = (p, q) = (-1, 4)\n"
+       "posta\xE6 og\xF3lna: y = x^2 + 2x + 5\n"
+       "posta\xE6 kanoniczna: y = (x + 1)^2 + 4\n" +
+           no_factored_form},
+      // (x + 0.35)²: on the doubles, delta is −5.6e-17.
+      {"TypedPerfectSquare", "1 0.7 0.1225\n",
+       "a = 1, b = 0.7, c = 0.1225\n"
+       "delta = b^2 - 4ac = 0\n"
+       "x0 = -b / 2a = -0.35\n"
+       "p = -b / 2a = -0.35\n"
+       "q = -delta / 4a = 0\n"
+       "W = (p, q) = (-0.35, 0)\n"
+       "posta\xE6 og\xF3lna: y = x^2 + 0.7x + 0.1225\n"
+       "posta\xE6 kanoniczna: y = (x + 0.35)^2\n"
+       "posta\xE6 iloczynowa: y = (x + 0.35)^2\n"},
+      // (x + 0.55)²: on the doubles, delta is 2.2e-16.
+      {"TypedPerfectSquareDoublesSeeTwoRoots", "1 1.1 0.3025\n",
+       "a = 1, b = 1.1, c = 0.3025\n"
+       "delta = b^2 - 4ac = 0\n"
+       "x0 = -b / 2a = -0.55\n"
+       "p = -b / 2a = -0.55\n"
+       "q = -delta / 4a = 0\n"
+       "W = (p, q) = (-0.55, 0)\n"
+       "posta\xE6 og\xF3lna: y = x^2 + 1.1x + 0.3025\n"
+       "posta\xE6 kanoniczna: y = (x + 0.55)^2\n"
+       "posta\xE6 iloczynowa: y = (x + 0.55)^2\n"},
+      // A zero root is a bare x, written first; the result line keeps its −0.
+      {"ZeroRootOfNegativeA", "-3 6 0\n",
+       "a = -3, b = 6, c = 0\n"
+       "delta = b^2 - 4ac = 36\n"
+       "pierwiastek z delty = 6\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = 2\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = -0\n"
+       "p = -b / 2a = 1\n"
+       "q = -delta / 4a = 3\n"
+       "W = (p, q) = (1, 3)\n"
+       "posta\xE6 og\xF3lna: y = -3x^2 + 6x\n"
+       "posta\xE6 kanoniczna: y = -3(x - 1)^2 + 3\n"
+       "posta\xE6 iloczynowa: y = -3x(x - 2)\n"},
+      {"DoubleRootAtZero", "-2 0 0\n",
+       "a = -2, b = 0, c = 0\n"
+       "delta = b^2 - 4ac = 0\n"
+       "x0 = -b / 2a = 0\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = 0\n"
+       "W = (p, q) = (0, 0)\n"
+       "posta\xE6 og\xF3lna: y = -2x^2\n"
+       "posta\xE6 kanoniczna: y = -2x^2\n"
+       "posta\xE6 iloczynowa: y = -2x^2\n"},
+      // p = 1.234565 exactly: rounded once, ties to even.
+      {"VertexOnATie", "1 -2.46913 0\n",
+       "a = 1, b = -2.46913, c = 0\n"
+       "delta = b^2 - 4ac = 6.0966\n"
+       "pierwiastek z delty = 2.46913\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = 0\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 2.46913\n"
+       "p = -b / 2a = 1.23456\n"
+       "q = -delta / 4a = -1.52415\n"
+       "W = (p, q) = (1.23456, -1.52415)\n"
+       "posta\xE6 og\xF3lna: y = x^2 - 2.46913x\n"
+       "posta\xE6 kanoniczna: y = (x - 1.23456)^2 - 1.52415\n"
+       "posta\xE6 iloczynowa: y = x(x - 2.46913)\n"},
+      // √(10^11 + 1) = 316227.766…; a number in scientific notation
+      // before an x takes a "*".
+      {"ScientificCoefficients", "2.5e10 1 -1\n",
+       "a = 2.5e+010, b = 1, c = -1\n"
+       "delta = b^2 - 4ac = 1e+011\n"
+       "pierwiastek z delty = 316228\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = -6.32458e-006\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 6.32454e-006\n"
+       "p = -b / 2a = -2e-011\n"
+       "q = -delta / 4a = -1\n"
+       "W = (p, q) = (-2e-011, -1)\n"
+       "posta\xE6 og\xF3lna: y = 2.5e+010*x^2 + x - 1\n"
+       "posta\xE6 kanoniczna: y = 2.5e+010(x + 2e-011)^2 - 1\n"
+       "posta\xE6 iloczynowa: y = 2.5e+010(x + 6.32458e-006)(x - 6.32454e-006)\n"},
+      // Delta is 1e600 − 4e600, far beyond the doubles, and exact.
+      {"DeltaBeyondTheDoubles", "1e300 1e300 1e300\n",
+       "a = 1e+300, b = 1e+300, c = 1e+300\n"
+       "delta = b^2 - 4ac = -3e+600\n"
+       "brak pierwiastk\xF3w rzeczywistych\n"
+       "p = -b / 2a = -0.5\n"
+       "q = -delta / 4a = 7.5e+299\n"
+       "W = (p, q) = (-0.5, 7.5e+299)\n"
+       "posta\xE6 og\xF3lna: y = 1e+300*x^2 + 1e+300*x + 1e+300\n"
+       "posta\xE6 kanoniczna: y = 1e+300(x + 0.5)^2 + 7.5e+299\n" +
+           no_factored_form},
+      {"DeltaBelowTheDoubles", "1e-300 0 -1e-300\n",
+       "a = 1e-300, b = 0, c = -1e-300\n"
+       "delta = b^2 - 4ac = 4e-600\n"
+       "pierwiastek z delty = 2e-300\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = -1\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 1\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = -1e-300\n"
+       "W = (p, q) = (0, -1e-300)\n"
+       "posta\xE6 og\xF3lna: y = 1e-300*x^2 - 1e-300\n"
+       "posta\xE6 kanoniczna: y = 1e-300*x^2 - 1e-300\n"
+       "posta\xE6 iloczynowa: y = 1e-300(x + 1)(x - 1)\n"},
+      // The roots, −1e600 and −1e-600, are shown as their doubles: no
+      // factored form carries an infinity.
+      {"RootsBeyondTheDoublesLeaveNoFactoredForm", "1e-300 1e300 1e-300\n",
+       "a = 1e-300, b = 1e+300, c = 1e-300\n"
+       "delta = b^2 - 4ac = 1e+600\n"
+       "pierwiastek z delty = 1e+300\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = -inf\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = -0\n"
+       "p = -b / 2a = -5e+599\n"
+       "q = -delta / 4a = -2.5e+899\n"
+       "W = (p, q) = (-5e+599, -2.5e+899)\n"
+       "posta\xE6 og\xF3lna: y = 1e-300*x^2 + 1e+300*x + 1e-300\n"
+       "posta\xE6 kanoniczna: y = 1e-300(x + 5e+599)^2 - 2.5e+899\n"},
+      // The echo shows what was read, rounded once.
+      {"LongCoefficientIsRounded", "1.23456789012345678901234567890 0 0\n",
+       "a = 1.23457, b = 0, c = 0\n"
+       "delta = b^2 - 4ac = 0\n"
+       "x0 = -b / 2a = -0\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = 0\n"
+       "W = (p, q) = (0, 0)\n"
+       "posta\xE6 og\xF3lna: y = 1.23457x^2\n"
+       "posta\xE6 kanoniczna: y = 1.23457x^2\n"
+       "posta\xE6 iloczynowa: y = 1.23457x^2\n"},
+      {"TwoExponentDigits",
+       "1 0 -1e12\n",
+       "a = 1, b = 0, c = -1e+12\n"
+       "delta = b^2 - 4ac = 4e+12\n"
+       "pierwiastek z delty = 2e+06\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = -1e+06\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 1e+06\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = -1e+12\n"
+       "W = (p, q) = (0, -1e+12)\n"
+       "posta\xE6 og\xF3lna: y = x^2 - 1e+12\n"
+       "posta\xE6 kanoniczna: y = x^2 - 1e+12\n"
+       "posta\xE6 iloczynowa: y = (x + 1e+06)(x - 1e+06)\n",
+       {"PRINTF_EXPONENT_DIGITS=2"}},
+      // 0.1 prints with the digits of 1: still written.
+      {"TenthIsWritten", "0.1 0 -0.1\n",
+       "a = 0.1, b = 0, c = -0.1\n"
+       "delta = b^2 - 4ac = 0.04\n"
+       "pierwiastek z delty = 0.2\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = -1\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 1\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = -0.1\n"
+       "W = (p, q) = (0, -0.1)\n"
+       "posta\xE6 og\xF3lna: y = 0.1x^2 - 0.1\n"
+       "posta\xE6 kanoniczna: y = 0.1x^2 - 0.1\n"
+       "posta\xE6 iloczynowa: y = 0.1(x + 1)(x - 1)\n"},
+      {"ScientificBeforeABareX", "2e-10 -4e-10 0\n",
+       "a = 2e-010, b = -4e-010, c = 0\n"
+       "delta = b^2 - 4ac = 1.6e-019\n"
+       "pierwiastek z delty = 4e-010\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = 0\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 2\n"
+       "p = -b / 2a = 1\n"
+       "q = -delta / 4a = -2e-010\n"
+       "W = (p, q) = (1, -2e-010)\n"
+       "posta\xE6 og\xF3lna: y = 2e-010*x^2 - 4e-010*x\n"
+       "posta\xE6 kanoniczna: y = 2e-010(x - 1)^2 - 2e-010\n"
+       "posta\xE6 iloczynowa: y = 2e-010*x(x - 2)\n"},
+      // x2 is −1e-600, shown as the double it rounds to: −0, which is no
+      // true zero to put in a factor.
+      {"RootBelowTheDoublesLeavesNoFactoredForm", "1e300 1e300 1e-300\n",
+       "a = 1e+300, b = 1e+300, c = 1e-300\n"
+       "delta = b^2 - 4ac = 1e+600\n"
+       "pierwiastek z delty = 1e+300\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = -1\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = -0\n"
+       "p = -b / 2a = -0.5\n"
+       "q = -delta / 4a = -2.5e+299\n"
+       "W = (p, q) = (-0.5, -2.5e+299)\n"
+       "posta\xE6 og\xF3lna: y = 1e+300*x^2 + 1e+300*x + 1e-300\n"
+       "posta\xE6 kanoniczna: y = 1e+300(x + 0.5)^2 - 2.5e+299\n"},
+      // b is 1.234565, a tie, and rounds down to even; √delta is a
+      // whisker above it, 1.234565 + 1.6e-30, and only a root narrowed past
+      // the tie rounds it up. p is a tie too.
+      {"SquareRootAWhiskerAboveATie", "1 1.234565 -1e-30\n",
+       "a = 1, b = 1.23456, c = -1e-030\n"
+       "delta = b^2 - 4ac = 1.52415\n"
+       "pierwiastek z delty = 1.23457\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = -1.23457\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 8.10002e-031\n"
+       "p = -b / 2a = -0.617282\n"
+       "q = -delta / 4a = -0.381038\n"
+       "W = (p, q) = (-0.617282, -0.381038)\n"
+       "posta\xE6 og\xF3lna: y = x^2 + 1.23456x - 1e-030\n"
+       "posta\xE6 kanoniczna: y = (x + 0.617282)^2 - 0.381038\n"
+       "posta\xE6 iloczynowa: y = (x + 1.23457)(x - 8.10002e-031)\n"},
+      // Delta is 10^-497, just below 2^-1650: its power of ten is found
+      // exactly, not from a rough estimate of log10 2.
+      {"DeltaFarBelowTheDoubles", "1e-200 0 -2.5e-298\n",
+       "a = 1e-200, b = 0, c = -2.5e-298\n"
+       "delta = b^2 - 4ac = 1e-497\n"
+       "pierwiastek z delty = 3.16228e-249\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = -1.58114e-049\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 1.58114e-049\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = -2.5e-298\n"
+       "W = (p, q) = (0, -2.5e-298)\n"
+       "posta\xE6 og\xF3lna: y = 1e-200*x^2 - 2.5e-298\n"
+       "posta\xE6 kanoniczna: y = 1e-200*x^2 - 2.5e-298\n"
+       "posta\xE6 iloczynowa: y = 1e-200(x + 1.58114e-049)(x - 1.58114e-049)\n"},
+      // 2^-1060 x² + 2^-29 x + 2^1000, typed in full: a square whose double
+      // root, −2^1030, lies beyond the doubles. p is exact; the result line
+      // shows −inf, and no form carries it.
+      {"DoubleRootBeyondTheDoubles",
+       power_digits(5, 1060) + "e-1060 " + power_digits(5, 29) + "e-29 " + power_digits(2, 1000) +
+           "\n",
+       "a = 8.09477e-320, b = 1.86265e-009, c = 1.07151e+301\n"
+       "delta = b^2 - 4ac = 0\n"
+       "x0 = -b / 2a = -inf\n"
+       "p = -b / 2a = -1.15052e+310\n"
+       "q = -delta / 4a = 0\n"
+       "W = (p, q) = (-1.15052e+310, 0)\n"
+       "posta\xE6 og\xF3lna: y = 8.09477e-320*x^2 + 1.86265e-009*x + 1.07151e+301\n"
+       "posta\xE6 kanoniczna: y = 8.09477e-320(x + 1.15052e+310)^2\n"},
+      {"LinearEquation", "0 1 1\n", data_error + "a = 0: r\xF3wnanie nie jest kwadratowe\n"},
+      {"UnreadableCoefficient", "1 x 1\n", data_error},
+      // Another argument, as a file dropped on the program, changes nothing.
+      {"AmongOtherArguments",
+       "1 2 1\n",
+       "a = 1, b = 2, c = 1\n"
+       "delta = b^2 - 4ac = 0\n"
+       "x0 = -b / 2a = -1\n"
+       "p = -b / 2a = -1\n"
+       "q = -delta / 4a = 0\n"
+       "W = (p, q) = (-1, 0)\n"
+       "posta\xE6 og\xF3lna: y = x^2 + 2x + 1\n"
+       "posta\xE6 kanoniczna: y = (x + 1)^2\n"
+       "posta\xE6 iloczynowa: y = (x + 1)^2\n",
+       {},
+       {"C:\\dane.txt", "--steps"}},
+  };
+  for (row& r : rows) {
+    if (r.args.empty()) r.args = steps;
+  }
+  return rows;
+}
+
 // PRINTF_EXPONENT_DIGITS: two exponent digits when its first character is
 // 0, 1 or 2; three when it is unset or starts otherwise.
 std::vector<row> exponent_setting_rows() {
@@ -175,10 +482,12 @@ std::string with_platform_line_ends(const std::string& text) {
   return under_test().windows ? with_crlf(text) : text;
 }
 
-process_options options_for(const std::string& input, const std::vector<std::string>& env) {
+process_options options_for(const std::string& input, const std::vector<std::string>& env,
+                            const std::vector<std::string>& args = {}) {
   process_options o;
   if (!under_test().runner.empty()) o.argv.push_back(under_test().runner);
   o.argv.push_back(under_test().program);
+  o.argv.insert(o.argv.end(), args.begin(), args.end());
   o.input.push_back({input});
   o.set_env = env;
   o.set_env.push_back("LC_ALL=C");
@@ -248,10 +557,10 @@ void note_retry(const char* shape) {
 
 TEST_P(EndToEnd, WritesExactlyTheExpectedBytes) {
   const row& r = GetParam();
-  process_result result = run_target(options_for(r.input, r.env));
+  process_result result = run_target(options_for(r.input, r.env, r.args));
   if (const char* shape = wine_flake(result, expected_output(r.expected)); shape != nullptr) {
     note_retry(shape);
-    result = run_target(options_for(r.input, r.env));
+    result = run_target(options_for(r.input, r.env, r.args));
   }
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(result.out, expected_output(r.expected));
@@ -263,6 +572,7 @@ std::string row_name(const testing::TestParamInfo<row>& info) { return info.para
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, EndToEnd, testing::ValuesIn(outcome_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(BadInput, EndToEnd, testing::ValuesIn(bad_input_rows()), row_name);
+INSTANTIATE_TEST_SUITE_P(Steps, EndToEnd, testing::ValuesIn(steps_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(ExponentSetting, EndToEnd, testing::ValuesIn(exponent_setting_rows()),
                          row_name);
 
@@ -279,6 +589,8 @@ TEST(EndToEndOptions, AnswerAtOnceWithoutReadingInput) {
       {{"--help"}, help},
       {{"C:\\dane.txt", "--help", "--version"}, help},
       {{"--version", "--help"}, version_line},
+      {{"--steps", "--help"}, help},
+      {{"--steps", "--version", "--steps"}, version_line},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0]);
@@ -297,7 +609,8 @@ TEST(EndToEndOptions, AnswerAtOnceWithoutReadingInput) {
 // Any other argument changes nothing, such as the path that Windows passes
 // for a file dropped on the program.
 TEST(EndToEndOptions, OtherArgumentsAreIgnored) {
-  for (const char* argument : {"C:\\Users\\ala\\dane.txt", "-h", "--verbose", "/?", "--HELP"}) {
+  for (const char* argument : {"C:\\Users\\ala\\dane.txt", "-h", "--verbose", "/?", "--HELP",
+                               "--STEPS", "--step", "-steps"}) {
     SCOPED_TRACE(argument);
     process_options o = options_for("1 -3 2\n", {});
     o.argv.emplace_back(argument);

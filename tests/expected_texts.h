@@ -7,7 +7,7 @@
 #include <string>
 
 inline const std::string help_utf8 =
-    "Użycie: quadratic_solver [--help | --version]\n"
+    "Użycie: quadratic_solver [--steps] [--help | --version]\n"
     "\n"
     "Pyta o współczynniki a, b i c równania a*x^2 + b*x + c = 0, czyta je ze\n"
     "standardowego wejścia jako trzy liczby oddzielone odstępami i wypisuje\n"
@@ -15,6 +15,8 @@ inline const std::string help_utf8 =
     "„brak pierwiastków rzeczywistych” lub „błąd danych”. Uruchomiony\n"
     "w konsoli czeka potem na dowolny klawisz.\n"
     "\n"
+    "  --steps    pokazuje też obliczenia: deltę, jej pierwiastek, wierzchołek\n"
+    "             paraboli oraz postać ogólną, kanoniczną i iloczynową\n"
     "  --help     wypisuje ten opis i kończy działanie\n"
     "  --version  wypisuje nazwę i wersję programu i kończy działanie\n"
     "\n"

@@ -4,6 +4,9 @@ and checks that each build answers each one with the same bytes as the first.
 
 Usage: same_answer.py [--count N] [--seed S] [--jobs J] PROGRAM PROGRAM...
 
+Each equation is answered twice by each program: as it is, and with --steps,
+which shows the work behind the answer.
+
 The builds are for different processors (x86_64, i386, ARM, the big-endian
 s390x), most of them run by qemu. The program reads and rounds numbers, does
 its exact arithmetic and prints with its own code, so its answer must not
@@ -150,9 +153,9 @@ def equations(count: int, seed: int) -> list:
     return found
 
 
-def run(program: str, equation: str) -> tuple:
+def run(program: str, equation: str, options: list) -> tuple:
     try:
-        done = subprocess.run([program], input=equation.encode("latin-1", "replace"),
+        done = subprocess.run([program] + options, input=equation.encode("latin-1", "replace"),
                               capture_output=True, timeout=60, check=False)
     except subprocess.TimeoutExpired:
         return "no answer in 60 s", b"", b""
@@ -181,6 +184,42 @@ def outcome(answer: tuple) -> str:
     return None
 
 
+# The lines that --steps may write, each with the outcome it belongs to.
+STEP_LINES = re.compile(
+    rb"(a = .*, b = .*, c = .*|delta = b\^2 - 4ac = .*|pierwiastek z delty = .*"
+    rb"|x[12] = \(-b [-+] pierwiastek z delty\) / 2a = .*|x0 = -b / 2a = .*"
+    rb"|brak pierwiastk\xf3w rzeczywistych|p = -b / 2a = .*|q = -delta / 4a = .*"
+    rb"|W = \(p, q\) = \(.*, .*\)|posta\xe6 (og\xf3lna|kanoniczna|iloczynowa): .*)")
+
+
+def steps_answer(answer: tuple, plain: tuple) -> bool:
+    """Whether ANSWER, with --steps, shows the work for the outcome that PLAIN,
+    the answer without it, gives: its result lines within the work, or the
+    data error alone."""
+    status, out, err = answer
+    prompt = b"podaj a,b,c"
+    if status != 0 or err or not out.startswith(prompt) or not out.endswith(b"\n"):
+        return False
+    plain_lines = plain[1][len(prompt):].split(b"\n")[:-1]
+    lines = out[len(prompt):].split(b"\n")[:-1]
+    if plain_lines == [b"b\xb3\xb9d danych"]:
+        return lines in (plain_lines, plain_lines + [b"a = 0: r\xf3wnanie nie jest kwadratowe"])
+    if not all(STEP_LINES.fullmatch(line) for line in lines):
+        return False
+    # From the coefficients to the canonical form, and the factored one if any.
+    canonical = b"posta\xe6 kanoniczna: y = "
+    if len(lines) < 7 or not lines[0].startswith(b"a = ") or \
+            not any(line.startswith(canonical) for line in lines[-2:]):
+        return False
+    # Each result line stands in the work with the formula before its value.
+    for result in plain_lines:
+        label, _, value = result.partition(b" = ")
+        if not any(line.startswith(label + b" = ") and line.endswith(b" = " + value)
+                   for line in lines) and result not in lines:
+            return False
+    return True
+
+
 def main() -> int:
     parser = argparse.ArgumentParser()
     parser.add_argument("--count", type=int, default=3000)
@@ -193,7 +232,8 @@ def main() -> int:
     cases = equations(options.count, options.seed)
 
     def answers(equation: str) -> list:
-        return [run(program, equation) for program in options.programs]
+        return [(run(program, equation, []), run(program, equation, ["--steps"]))
+                for program in options.programs]
 
     differences = 0
     non_answers = 0
@@ -202,8 +242,8 @@ def main() -> int:
         for equation, found in zip(cases, pool.map(answers, cases)):
             # Programs that all crash, or all print the same wrong thing,
             # agree; the first one's answer must be an answer.
-            name = outcome(found[0])
-            if name is None:
+            name = outcome(found[0][0])
+            if name is None or not steps_answer(found[0][1], found[0][0]):
                 non_answers += 1
                 if non_answers <= 10:
                     print("%s gives no answer to %r:\n  %r" % (options.programs[0], equation, found[0]))

@@ -157,12 +157,13 @@ qs_private_apt() {
 }
 
 # The least number of tests that each fixed selection of GoogleTest tests
-# runs: the outcome table (end_to_end_test's Outcomes and BadInput rows) and
-# the pseudo-terminal tests (console_posix_test). A selection that shrinks,
-# by a renamed suite or a filter that no longer matches, fails; raise the
-# number with the table.
-qs_outcome_table_tests=75
-qs_terminal_tests=49
+# runs: the outcome table (end_to_end_test's Outcomes, BadInput and Steps
+# rows, which qs_outcome_table selects) and the pseudo-terminal tests
+# (console_posix_test). A selection that shrinks, by a renamed suite or a
+# filter that no longer matches, fails; raise the number with the table.
+qs_outcome_table='Outcomes/*:BadInput/*:Steps/*'
+qs_outcome_table_tests=99
+qs_terminal_tests=52
 
 # Runs the GoogleTest program COMMAND... and fails unless it passes having
 # run at least FLOOR tests to the end: GoogleTest passes a filter that

@@ -1,0 +1,15 @@
+// The work behind the answer, as a teacher writes it on the board: delta, its
+// square root, the roots, the vertex and the three forms of the function.
+#pragma once
+
+#include <string>
+
+#include "format_number.h"
+#include "input.h"
+#include "solve.h"
+
+// The lines that --steps prints in place of the result lines, each ending in
+// "\n", as Windows-1250 bytes. S is solve(K): its roots are shown exactly as
+// the result lines show them. Every other value is exact for the equation as
+// typed and rounded once to the digits that are printed.
+std::string steps(const coefficients& k, const solution& s, exponent_width width);
