@@ -451,13 +451,23 @@ TEST(SolvePrinting, ShortDecimalRootsAgainstTheReference) {
 }
 
 // Short decimals with random exponents, the commonest kind of input.
+// QS_RANDOM_SAMPLE equations, 300000 unless it says otherwise: the stages
+// that run the tests under an emulated processor take a tenth, which reaches
+// the same shapes, where the whole sample would cost minutes.
+long random_sample_size() {
+  const char* size = std::getenv("QS_RANDOM_SAMPLE");
+  return size != nullptr && *size != '\0' ? std::strtol(size, nullptr, 10) : 300000;
+}
+
 TEST(SolveAsTyped, RandomSampleAgainstTheReference) {
   tally stats{"random sample"};
   const std::uint64_t seed = 314159;
-  std::printf("seed %" PRIu64 "\n", seed);
+  const long size = random_sample_size();
+  ASSERT_GE(size, 1000) << "QS_RANDOM_SAMPLE is too small to sample anything";
+  std::printf("seed %" PRIu64 ", %ld equations\n", seed, size);
   std::mt19937_64 random(seed);
   std::uniform_int_distribution<int> exponent(-12, 12);
-  for (int i = 0; i < 300000; ++i) {
+  for (long i = 0; i < size; ++i) {
     check_typed({short_decimal(random, exponent(random)), short_decimal(random, exponent(random)),
                  short_decimal(random, exponent(random))},
                 stats);
