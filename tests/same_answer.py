@@ -4,8 +4,10 @@ and checks that each build answers each one with the same bytes as the first.
 
 Usage: same_answer.py [--count N] [--seed S] [--jobs J] PROGRAM PROGRAM...
 
-Each equation is answered twice by each program: as it is, and with --steps,
-which shows the work behind the answer.
+The first program answers each equation twice: as it is, and with --steps,
+which shows the work behind the answer, its result lines within it. The
+others answer each with --steps, and every other one as it is too: most of
+them run under qemu, where each run costs a start of the emulator.
 
 The builds are for different processors (x86_64, i386, ARM, the big-endian
 s390x), most of them run by qemu. The program reads and rounds numbers, does
@@ -231,15 +233,19 @@ def main() -> int:
         parser.error("give at least two programs to compare")
     cases = equations(options.count, options.seed)
 
-    def answers(equation: str) -> list:
-        return [(run(program, equation, []), run(program, equation, ["--steps"]))
-                for program in options.programs]
+    def answers(numbered: tuple) -> list:
+        number, equation = numbered
+        found = []
+        for i, program in enumerate(options.programs):
+            plain = run(program, equation, []) if i == 0 or number % 2 == 0 else None
+            found.append((plain, run(program, equation, ["--steps"])))
+        return found
 
     differences = 0
     non_answers = 0
     outcomes = collections.Counter()
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        for equation, found in zip(cases, pool.map(answers, cases)):
+        for equation, found in zip(cases, pool.map(answers, enumerate(cases))):
             # Programs that all crash, or all print the same wrong thing,
             # agree; the first one's answer must be an answer.
             name = outcome(found[0][0])
@@ -249,12 +255,14 @@ def main() -> int:
                     print("%s gives no answer to %r:\n  %r" % (options.programs[0], equation, found[0]))
                 continue
             outcomes[name] += 1
-            for program, answer in zip(options.programs[1:], found[1:]):
-                if answer != found[0]:
-                    differences += 1
-                    if differences <= 10:
-                        print("%s differs from %s on %r:\n  %r\n  %r" %
-                              (program, options.programs[0], equation, answer, found[0]))
+            for program, (plain, steps) in zip(options.programs[1:], found[1:]):
+                for mode, answer, first in (("", plain, found[0][0]),
+                                            (" with --steps", steps, found[0][1])):
+                    if answer is not None and answer != first:
+                        differences += 1
+                        if differences <= 10:
+                            print("%s%s differs from %s on %r:\n  %r\n  %r" %
+                                  (program, mode, options.programs[0], equation, answer, first))
     print("same_answer: %d equations, %d programs: %s" %
           (len(cases), len(options.programs), ", ".join("%s %d" % o for o in sorted(outcomes.items()))))
     if non_answers:

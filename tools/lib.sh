@@ -123,6 +123,13 @@ qs_ensure_runs() {
   "$probe" || die "programs for $platform cannot run here, even with qemu"
 }
 
+# Whether PLATFORM's programs run here under qemu: after qs_ensure_runs,
+# when their processor is not the machine's own (i386 on a kernel without
+# 32-bit support too).
+qs_emulated() {
+  [[ -v qs_qemu[$1] && -e /proc/sys/fs/binfmt_misc/qemu-${qs_qemu[$1]} ]]
+}
+
 # A private apt in DIR for the processors ARCH... (Debian's names): the
 # archives that the system's apt uses for its release, with --backports
 # their backports too, whatever dpkg is set up for. The system's sources,
