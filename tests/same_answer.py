@@ -6,8 +6,9 @@ Usage: same_answer.py [--count N] [--seed S] [--jobs J] PROGRAM PROGRAM...
 
 The first program answers each equation twice: as it is, and with --steps,
 which shows the work behind the answer, its result lines within it. The
-others answer each with --steps, and every other one as it is too: most of
-them run under qemu, where each run costs a start of the emulator.
+others answer each with --steps, and every tenth one as it is too: most of
+them run under qemu, where each run costs a start of the emulator, and the
+work holds the result lines' values and outcome.
 
 The builds are for different processors (x86_64, i386, ARM, the big-endian
 s390x), most of them run by qemu. The program reads and rounds numbers, does
@@ -237,7 +238,7 @@ def main() -> int:
         number, equation = numbered
         found = []
         for i, program in enumerate(options.programs):
-            plain = run(program, equation, []) if i == 0 or number % 2 == 0 else None
+            plain = run(program, equation, []) if i == 0 or number % 10 == 0 else None
             found.append((plain, run(program, equation, ["--steps"])))
         return found
 

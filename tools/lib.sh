@@ -174,19 +174,35 @@ qs_terminal_tests=52
 
 # Runs the GoogleTest program COMMAND... and fails unless it passes having
 # run at least FLOOR tests to the end: GoogleTest passes a filter that
-# selects nothing, and a skipped test proves nothing.
+# selects nothing, and a skipped test proves nothing. The selection is split
+# into QS_GTEST_SHARDS shards run side by side, by default one a processor
+# (QS_JOBS): most of these tests wait on a terminal or on qemu.
 qs_gtest() {
   local floor=$1
   shift
-  local report status=0 ran
-  report=$(mktemp --suffix=.json)
-  "$@" --gtest_brief=1 --gtest_output="json:$report" || status=$?
+  local shards=${QS_GTEST_SHARDS:-${QS_JOBS:-$(nproc)}} shard reports=() pids=() pid status=0 ran
+  for ((shard = 0; shard < shards; shard++)); do
+    reports+=("$(mktemp --suffix=.json)")
+    # A command started in the background gets SIGINT and SIGQUIT ignored,
+    # which the terminal tests send by their keys: they get them back.
+    (
+      trap - INT QUIT
+      GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+        exec "$@" --gtest_brief=1 --gtest_output="json:${reports[$shard]}"
+    ) &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || status=$?
+  done
   ran=$(python3 -c '
 import json, sys
-suites = json.load(open(sys.argv[1])).get("testsuites", [])
-print(sum(t.get("result") == "COMPLETED" for s in suites for t in s["testsuite"]))' "$report" 2>/dev/null) ||
-    ran=0
-  rm -f "$report"
+ran = 0
+for report in sys.argv[1:]:
+    suites = json.load(open(report)).get("testsuites", [])
+    ran += sum(t.get("result") == "COMPLETED" for s in suites for t in s["testsuite"])
+print(ran)' "${reports[@]}" 2>/dev/null) || ran=0
+  rm -f "${reports[@]}"
   if [[ $status -ne 0 ]]; then
     echo "$(basename "$0"): $(basename "$1") failed (status $status)" >&2
     return 1
@@ -195,7 +211,7 @@ print(sum(t.get("result") == "COMPLETED" for s in suites for t in s["testsuite"]
     echo "$(basename "$0"): $(basename "$1") ran $ran tests to the end, fewer than $floor" >&2
     return 1
   fi
-  echo "$(basename "$1"): $ran tests passed"
+  echo "$(basename "$1"): $ran tests passed in $shards shards"
 }
 
 # Configures and builds the program for PLATFORM in DIR: a release build,
