@@ -308,25 +308,17 @@ TEST(StepsAgainstTheReference, LongCoefficients) {
 
 // Whatever cannot be solved says why, and nothing else.
 TEST(StepsOfDataErrors, SayWhyAndNothingElse) {
+  const std::string data_error =
+      "b\xB3\xB9"
+      "d danych\n";
+  const std::string not_quadratic = data_error + "a = 0: r\xF3wnanie nie jest kwadratowe\n";
   const struct {
     typed input;
     std::string expected;
   } cases[] = {
-      {{"0", "1", "1"},
-       "b\xB3\xB9"
-       "d danych\na = 0: r\xF3wnanie nie jest kwadratowe\n"},
-      {{"-0", "0", "0"},
-       "b\xB3\xB9"
-       "d danych\na = 0: r\xF3wnanie nie jest kwadratowe\n"},
-      {{"1e-400", "1", "1"},
-       "b\xB3\xB9"
-       "d danych\na = 0: r\xF3wnanie nie jest kwadratowe\n"},
-      {{"1", "x", "1"},
-       "b\xB3\xB9"
-       "d danych\n"},
-      {{"1e400", "1", "1"},
-       "b\xB3\xB9"
-       "d danych\n"},
+      {{"0", "1", "1"}, not_quadratic},      {{"-0", "0", "0"}, not_quadratic},
+      {{"1e-400", "1", "1"}, not_quadratic}, {{"1", "x", "1"}, data_error},
+      {{"1e400", "1", "1"}, data_error},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(describe(c.input));
