@@ -119,6 +119,22 @@ void collect_last_output(terminal_session& s, std::chrono::steady_clock::time_po
   }
 }
 
+// Reads the events that have come without waiting, keeping them for
+// next_event: true if the program has ended.
+bool has_ended(terminal_session& s) {
+  for (pollfd fd{s.events, POLLIN, 0}; poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN) != 0;) {
+    event_message m{};
+    if (read(s.events, &m, sizeof m) != sizeof m) return false;
+    const auto kind = static_cast<event_kind>(m.kind);
+    s.early_events.push_back({kind, m.value});
+    if (kind == event_kind::exited || kind == event_kind::killed) {
+      s.program = -1;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 terminal_session::terminal_session(terminal_session&& other) noexcept { *this = std::move(other); }
@@ -135,6 +151,7 @@ terminal_session& terminal_session::operator=(terminal_session&& other) noexcept
   screen = std::move(other.screen);
   output = std::move(other.output);
   initial = other.initial;
+  early_events = std::move(other.early_events);
   return *this;
 }
 
@@ -187,7 +204,13 @@ bool wait_for_screen(terminal_session& s, std::string_view text, int timeout_ms)
   while (s.screen.find(text) == std::string::npos) {
     const int left = milliseconds_left(deadline);
     if (left == 0) return false;
-    drain(s, left);
+    // A program that has ended shows nothing more: a wrong screen fails at
+    // once rather than when the patience runs out.
+    if (s.program < 0 || has_ended(s)) {
+      collect_last_output(s, deadline);
+      return s.screen.find(text) != std::string::npos;
+    }
+    drain(s, std::min(left, 20));
   }
   return true;
 }
@@ -198,6 +221,13 @@ void type_keys(const terminal_session& s, std::string_view keys) {
 
 program_event next_event(terminal_session& s, int timeout_ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  if (!s.early_events.empty()) {
+    const program_event e = s.early_events.front();
+    s.early_events.erase(s.early_events.begin());
+    if (e.kind == event_kind::exited || e.kind == event_kind::killed)
+      collect_last_output(s, deadline);
+    return e;
+  }
   for (;;) {
     pollfd fd{s.events, POLLIN, 0};
     const int left = milliseconds_left(deadline);

@@ -21,6 +21,13 @@ struct terminal_options {
   bool in_foreground = true;         // otherwise a background job: the shell keeps the terminal
 };
 
+enum class event_kind { none, stopped, continued, exited, killed };
+
+struct program_event {
+  event_kind kind = event_kind::none;  // none: nothing within the time allowed
+  int value = 0;                       // exit status or signal number
+};
+
 // Owns the terminal, the pipes and the program: whatever ends a test, a
 // failed assertion too, the program is killed and everything closed.
 struct terminal_session {
@@ -38,18 +45,14 @@ struct terminal_session {
   std::string screen;  // every byte the terminal showed so far
   std::string output;  // every byte of piped standard output so far
   termios initial{};   // the settings before the program started
-};
-
-enum class event_kind { none, stopped, continued, exited, killed };
-
-struct program_event {
-  event_kind kind = event_kind::none;  // none: nothing within the time allowed
-  int value = 0;                       // exit status or signal number
+  // Events that wait_for_screen read on its way, which next_event gives.
+  std::vector<program_event> early_events;
 };
 
 terminal_session start_in_terminal(const terminal_options& options);
 
-// Reads the screen until it shows TEXT; false if TIMEOUT_MS passes first.
+// Reads the screen until it shows TEXT; false if TIMEOUT_MS passes first,
+// or the program ends without showing it.
 bool wait_for_screen(terminal_session& session, std::string_view text, int timeout_ms);
 
 // Presses keys: the bytes reach the program as typed.
