@@ -94,7 +94,17 @@ check_windows_program() {
   for pattern in "${wanted[@]}"; do
     grep -qF "$pattern" <<<"$resources" || die "$exe: no $pattern"
   done
-  echo "$exe: console, DYNAMIC_BASE, NX_COMPAT, relocations, imports $imports; version resource and manifest"
+  # The icon that Explorer and the taskbar show: the first icon group, with
+  # the sizes that Windows picks from.
+  local sizes='' icon
+  icon=$(mktemp)
+  # icotool reads an icon's PNG image only from a file.
+  if wrestool -x --type=group_icon -o "$icon" "$exe" 2>/dev/null; then
+    sizes=$(icotool -l "$icon" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\) .*/\1/p' | sort -n | paste -sd' ')
+  fi
+  rm -f "$icon"
+  [[ $sizes == "16 24 32 48 64 256" ]] || die "$exe has no icon of 16 to 256 px (sizes: ${sizes:-none})"
+  echo "$exe: console, DYNAMIC_BASE, NX_COMPAT, relocations, imports $imports; version resource, manifest, icon"
 }
 
 # The installed manual pages: the English one, and the Polish one where man
@@ -150,13 +160,95 @@ check_tar_listing() {
   local tarball=$1 folder listing expected
   folder=$(basename "$tarball" .tar.gz)
   listing=$(tar --numeric-owner -tvzf "$tarball" | awk '{ print $1, $2, $6 }')
-  expected="drwxr-xr-x 0/0 $folder/
--rw-r--r-- 0/0 $folder/LICENSE
--rw-r--r-- 0/0 $folder/README
+  local d='drwxr-xr-x 0/0' f='-rw-r--r-- 0/0' size icons=$folder/share/icons/hicolor
+  expected="$d $folder/
+$f $folder/LICENSE
+$f $folder/README
 -rwxr-xr-x 0/0 $folder/quadratic_solver
--rw-r--r-- 0/0 $folder/quadratic_solver.1
--rw-r--r-- 0/0 $folder/quadratic_solver.pl.1"
-  [[ $listing == "$expected" ]] ||
-    die "$tarball holds other than the program and its documents, owned by root:"$'\n'"$listing"
-  echo "$tarball: one folder, the program and its documents, owned by root"
+$f $folder/quadratic_solver.1
+$f $folder/quadratic_solver.pl.1
+$d $folder/share/
+$d $folder/share/applications/
+$f $folder/share/applications/quadratic_solver.desktop
+$d $folder/share/icons/
+$d $icons/
+$d $icons/scalable/
+$d $icons/scalable/apps/
+$f $icons/scalable/apps/quadratic_solver.svg"
+  # shellcheck disable=SC2154 # tools/lib.sh, sourced first, sets it
+  for size in "${qs_icon_sizes[@]}"; do
+    expected+=$'\n'"$d $icons/${size}x$size/"$'\n'"$d $icons/${size}x$size/apps/"
+    expected+=$'\n'"$f $icons/${size}x$size/apps/quadratic_solver.png"
+  done
+  [[ $(LC_ALL=C sort <<<"$listing") == "$(LC_ALL=C sort <<<"$expected")" ]] ||
+    die "$tarball holds other than the program, its documents, menu entry and icons, owned by root:"$'\n'"$listing"
+  echo "$tarball: one folder, the program, its documents, menu entry and icons, owned by root"
+}
+
+# The menu entry and its icons under SHARE (usr/share of the .deb, share of
+# the tarball): a valid entry that starts the program in a terminal, plain
+# and with --steps, and every icon size it names, drawn at that size.
+check_desktop_entry() {
+  local share=$1 entry=$1/applications/quadratic_solver.desktop said
+  [[ -f $entry ]] || die "no menu entry $entry"
+  said=$(desktop-file-validate "$entry" 2>&1) || die "$entry is not a valid desktop entry: $said"
+  [[ -z $said ]] || die "desktop-file-validate warns about $entry: $said"
+  local line
+  for line in 'Terminal=true' 'Exec=quadratic_solver' 'Exec=quadratic_solver --steps' \
+    'Icon=quadratic_solver' 'Categories=Education;Math;' 'Name[pl]=Równanie kwadratowe' \
+    'Name[pl]=Pokaż obliczenia'; do
+    grep -qxF -- "$line" "$entry" || die "$entry: no line $line"
+  done
+  local svg=$share/icons/hicolor/scalable/apps/quadratic_solver.svg size png
+  rsvg-convert -w 16 -h 16 "$svg" >/dev/null 2>&1 || die "no scalable icon $svg that draws"
+  for size in "${qs_icon_sizes[@]}"; do
+    png=$share/icons/hicolor/${size}x$size/apps/quadratic_solver.png
+    file -b "$png" 2>/dev/null | grep -q "^PNG image data, $size x $size," ||
+      die "no ${size}x$size icon $png"
+  done
+  echo "$entry: a valid menu entry in a terminal, with its --steps action; icons scalable and ${qs_icon_sizes[*]} px"
+}
+
+# Table TABLE of the installer MSI, as msiinfo exports it (CR LF gone): the
+# column names, their types, the key, then the rows, tab-separated.
+msi_table() {
+  msiinfo export "$1" "$2" | tr -d '\r'
+}
+
+# A Windows installer's tables, as msiinfo reads them: a per-machine
+# product of this version under the product's UpgradeCode, with the major
+# upgrade that replaces an older one, its icon in the installed programs,
+# the program and its documents, and the two Start-menu shortcuts to it,
+# the second with --steps. ARCH: i686 or x86_64.
+check_msi_tables() {
+  local msi arch=$2 version=$3 upgrade_code template=x64
+  msi=$(realpath "$1")
+  [[ $arch == x86_64 ]] || template=Intel
+  upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9a-f-]*\)".*/\1/p' "${qs_root:?}/data/quadratic_solver.wxs")
+  local summary properties
+  summary=$(msiinfo suminfo "$msi" 2>&1) || die "$msi is no installer database: $summary"
+  grep -qx "Template: $template;1045" <<<"$summary" || die "$msi is not for $template, in Polish"
+  properties=$(msi_table "$msi" Property) || die "$msi has no Property table"
+  local pair
+  for pair in "ALLUSERS 1" "ProductVersion $version" "UpgradeCode {$upgrade_code}" \
+    "Manufacturer quadratic_solver maintainers" "ProductName Równanie kwadratowe (quadratic_solver)" \
+    "ARPPRODUCTICON quadratic_solver.ico"; do
+    grep -qxF "${pair/ /$'\t'}" <<<"$properties" || die "$msi: no property ${pair/ / = }"
+  done
+  if ! msi_table "$msi" Upgrade | grep -qiE "^\{$upgrade_code\}"$'\t\t'"$version.*WIX_UPGRADE_DETECTED" ||
+    ! msi_table "$msi" InstallExecuteSequence | grep -q '^RemoveExistingProducts'; then
+    die "$msi replaces no older version"
+  fi
+  # Exporting the Icon table writes its icons out, into a folder of its own.
+  local icons
+  icons=$(mktemp -d)
+  (cd "$icons" && msi_table "$msi" Icon | grep -q '^quadratic_solver\.ico') || { rm -rf "$icons"; die "$msi has no icon"; }
+  rm -rf "$icons"
+  local files shortcuts
+  files=$(msi_table "$msi" File | tail -n +4 | cut -f3 | LC_ALL=C sort | paste -sd' ')
+  [[ $files == "LICENSE.txt README.txt quadratic_solver.exe" ]] || die "$msi installs $files"
+  shortcuts=$(msi_table "$msi" Shortcut | tail -n +4 | cut -f2,3,5,6 | LC_ALL=C sort)
+  [[ $shortcuts == "ProgramMenuFolder"$'\t'"Równanie kwadratowe"$'\t'"[INSTALLDIR]quadratic_solver.exe"$'\t'$'\n'"ProgramMenuFolder"$'\t'"Równanie kwadratowe (z obliczeniami)"$'\t'"[INSTALLDIR]quadratic_solver.exe"$'\t'"--steps" ]] ||
+    die "$msi has other Start-menu shortcuts than the program's two:"$'\n'"$shortcuts"
+  echo "$msi: $template, per machine, version $version, upgrades older ones; program, documents, icon and both shortcuts"
 }

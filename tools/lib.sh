@@ -66,6 +66,10 @@ qs_debian_arch() {
 # The artifacts of a release besides the source tarball: kind, platform and
 # file name, where VERSION stands for the version. tools/package makes and
 # checks them.
+# The sizes in pixels of the PNG icons that the Linux artifacts carry, as
+# CMakeLists.txt draws them from the SVG.
+qs_icon_sizes=(16 24 32 48 64 128 256)
+
 qs_artifacts=(
   "deb linux-x86_64 quadratic-solver_VERSION_amd64.deb"
   "tar linux-x86_64 quadratic_solver-VERSION-linux-x86_64.tar.gz"
@@ -75,6 +79,8 @@ qs_artifacts=(
   "tar linux-armhf quadratic_solver-VERSION-linux-armhf.tar.gz"
   "zip windows-i686 quadratic_solver-VERSION-win32.zip"
   "zip windows-x86_64 quadratic_solver-VERSION-win64.zip"
+  "msi windows-i686 quadratic_solver-VERSION-win32.msi"
+  "msi windows-x86_64 quadratic_solver-VERSION-win64.msi"
 )
 
 # The Debian releases whose userlands the Linux artifacts are proven in (the
