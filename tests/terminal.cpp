@@ -47,6 +47,13 @@ void send_event(int fd, event_kind kind, int value, pid_t pid) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Every signal at its default, as a terminal's shell starts a program,
+    // whatever the test was started with: a test run in the background by
+    // a non-interactive shell has SIGINT and SIGQUIT ignored, and the
+    // program would keep them so.
+    for (int s = 1; s < NSIG; ++s) {
+      if (s != SIGKILL && s != SIGSTOP) signal(s, SIG_DFL);
+    }
     for (const int s : options.ignored_signals) signal(s, SIG_IGN);
     dup2(options.stdin_is_terminal ? slave : input_pipe, 0);
     dup2(options.stdout_is_terminal ? slave : output_pipe, 1);

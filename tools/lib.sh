@@ -77,10 +77,12 @@ qs_artifacts=(
   "tar linux-aarch64 quadratic_solver-VERSION-linux-aarch64.tar.gz"
   "deb linux-armhf quadratic-solver_VERSION_armhf.deb"
   "tar linux-armhf quadratic_solver-VERSION-linux-armhf.tar.gz"
-  "zip windows-i686 quadratic_solver-VERSION-win32.zip"
-  "zip windows-x86_64 quadratic_solver-VERSION-win64.zip"
+  # An MSI before the zip of its platform: its check runs the outcome table
+  # on the program it installed, which the zip's check then finds tested.
   "msi windows-i686 quadratic_solver-VERSION-win32.msi"
+  "zip windows-i686 quadratic_solver-VERSION-win32.zip"
   "msi windows-x86_64 quadratic_solver-VERSION-win64.msi"
+  "zip windows-x86_64 quadratic_solver-VERSION-win64.zip"
 )
 
 # The Debian releases whose userlands the Linux artifacts are proven in (the
@@ -189,13 +191,10 @@ qs_gtest() {
   local shards=${QS_GTEST_SHARDS:-${QS_JOBS:-$(nproc)}} shard reports=() pids=() pid status=0 ran
   for ((shard = 0; shard < shards; shard++)); do
     reports+=("$(mktemp --suffix=.json)")
-    # A command started in the background gets SIGINT and SIGQUIT ignored,
-    # which the terminal tests send by their keys: they get them back.
-    (
-      trap - INT QUIT
-      GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
-        exec "$@" --gtest_brief=1 --gtest_output="json:${reports[$shard]}"
-    ) &
+    # In the background SIGINT and SIGQUIT are ignored; the terminal tests
+    # start the program with every signal at its default.
+    GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+      "$@" --gtest_brief=1 --gtest_output="json:${reports[$shard]}" &
     pids+=($!)
   done
   for pid in "${pids[@]}"; do
