@@ -209,6 +209,15 @@ check_desktop_entry() {
   echo "$entry: a valid menu entry in a terminal, with its --steps action; icons scalable and ${qs_icon_sizes[*]} px"
 }
 
+# The product's UpgradeCode, which data/quadratic_solver.wxs fixes for good
+# and the MSI's other codes are derived from.
+msi_upgrade_code() {
+  local code
+  code=$(sed -n 's/.*UpgradeCode="\([0-9a-f-]*\)".*/\1/p' "${qs_root:?}/data/quadratic_solver.wxs")
+  [[ -n $code ]] || die "data/quadratic_solver.wxs has no UpgradeCode"
+  echo "$code"
+}
+
 # Table TABLE of the installer MSI, as msiinfo exports it (CR LF gone): the
 # column names, their types, the key, then the rows, tab-separated.
 msi_table() {
@@ -224,7 +233,7 @@ check_msi_tables() {
   local msi arch=$2 version=$3 upgrade_code template=x64
   msi=$(realpath "$1")
   [[ $arch == x86_64 ]] || template=Intel
-  upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9a-f-]*\)".*/\1/p' "${qs_root:?}/data/quadratic_solver.wxs")
+  upgrade_code=$(msi_upgrade_code)
   local summary properties
   summary=$(msiinfo suminfo "$msi" 2>&1) || die "$msi is no installer database: $summary"
   grep -qx "Template: $template;1045" <<<"$summary" || die "$msi is not for $template, in Polish"
