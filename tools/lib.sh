@@ -63,13 +63,13 @@ qs_debian_arch() {
   fi
 }
 
-# The artifacts of a release besides the source tarball: kind, platform and
-# file name, where VERSION stands for the version. tools/package makes and
-# checks them.
 # The sizes in pixels of the PNG icons that the Linux artifacts carry, as
 # CMakeLists.txt draws them from the SVG.
 qs_icon_sizes=(16 24 32 48 64 128 256)
 
+# The artifacts of a release besides the source tarball: kind, platform and
+# file name, where VERSION stands for the version. tools/package makes and
+# checks them.
 qs_artifacts=(
   "deb linux-x86_64 quadratic-solver_VERSION_amd64.deb"
   "tar linux-x86_64 quadratic_solver-VERSION-linux-x86_64.tar.gz"
