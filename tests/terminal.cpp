@@ -126,18 +126,28 @@ void collect_last_output(terminal_session& s, std::chrono::steady_clock::time_po
   }
 }
 
+bool is_end(const program_event& e) {
+  return e.kind == event_kind::exited || e.kind == event_kind::killed;
+}
+
+// The next event that the program's parent reported, which is there to
+// read; an end marks the program gone. Kind none if the pipe broke.
+program_event read_event(terminal_session& s) {
+  event_message m{};
+  if (read(s.events, &m, sizeof m) != sizeof m) return {};
+  const program_event e{static_cast<event_kind>(m.kind), m.value};
+  if (is_end(e)) s.program = -1;
+  return e;
+}
+
 // Reads the events that have come without waiting, keeping them for
 // next_event: true if the program has ended.
 bool has_ended(terminal_session& s) {
   for (pollfd fd{s.events, POLLIN, 0}; poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN) != 0;) {
-    event_message m{};
-    if (read(s.events, &m, sizeof m) != sizeof m) return false;
-    const auto kind = static_cast<event_kind>(m.kind);
-    s.early_events.push_back({kind, m.value});
-    if (kind == event_kind::exited || kind == event_kind::killed) {
-      s.program = -1;
-      return true;
-    }
+    const program_event e = read_event(s);
+    if (e.kind == event_kind::none) return false;
+    s.early_events.push_back(e);
+    if (is_end(e)) return true;
   }
   return false;
 }
@@ -231,22 +241,16 @@ program_event next_event(terminal_session& s, int timeout_ms) {
   if (!s.early_events.empty()) {
     const program_event e = s.early_events.front();
     s.early_events.erase(s.early_events.begin());
-    if (e.kind == event_kind::exited || e.kind == event_kind::killed)
-      collect_last_output(s, deadline);
+    if (is_end(e)) collect_last_output(s, deadline);
     return e;
   }
   for (;;) {
     pollfd fd{s.events, POLLIN, 0};
     const int left = milliseconds_left(deadline);
     if (poll(&fd, 1, std::min(left, 20)) > 0) {
-      event_message m{};
-      if (read(s.events, &m, sizeof m) != sizeof m) return {};
-      const auto kind = static_cast<event_kind>(m.kind);
-      if (kind == event_kind::exited || kind == event_kind::killed) {
-        s.program = -1;
-        collect_last_output(s, deadline);
-      }
-      return {kind, m.value};
+      const program_event e = read_event(s);
+      if (is_end(e)) collect_last_output(s, deadline);
+      return e;
     }
     drain(s, 0);
     if (left == 0) return {};
