@@ -117,17 +117,24 @@ def main():
     entry = os.path.abspath(sys.argv[1])
     os.makedirs(sys.argv[2], exist_ok=True)
     work = tempfile.mkdtemp(prefix="desktop-session-")
-    display = f":{90 + os.getpid() % 400}"
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "800x600x24", "-fbdir", work,
-                               "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Xvfb picks a free display itself and writes its number once it takes
+    # connections: a display chosen here might be another server's.
+    ready, told = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(told), "-screen", "0", "800x600x24",
+                               "-fbdir", work, "-nolisten", "tcp"], pass_fds=(told,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(told)
     try:
+        with os.fdopen(ready) as f:
+            number = f.readline().strip()
+        if not number.isdigit():
+            fail("Xvfb did not start")
+        display = f":{number}"
         env = dict(os.environ, DISPLAY=display, LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    XENVIRONMENT=os.path.join(work, "resources"))
         env.pop("LANGUAGE", None)
         os.environ.update(env)
         framebuffer = os.path.join(work, "Xvfb_screen0")
-        wait_for("X server", lambda: subprocess.run(["xdotool", "getmouselocation"], env=env,
-                                                    capture_output=True).returncode == 0)
         # As a menu starts an entry: gio reads the file and starts its Exec
         # line in the terminal that GLib finds.
         session("entry", lambda: subprocess.Popen(["gio", "launch", entry], env=env), PLAIN, env,
