@@ -30,6 +30,27 @@ big_int from_digits(std::string_view digits);
 // monotonically onto the floor.
 big_int floor_sqrt(const big_int& n);
 
+// Rounds √N for N ≥ 0 through ROUND(M, K), which rounds M / 2^K as the
+// caller needs it: √N lies between L / 2^K and (L + 1) / 2^K, where
+// L = floor(√(N·4^K)), and K grows from about BITS bits of the root until
+// ROUND gives the same at both ends, or L / 2^K is √N itself. Unless N is a
+// perfect square, √N is irrational and equals no rational rounding
+// boundary, which a narrowing interval leaves behind after finitely many
+// rounds.
+template <typename Round>
+auto round_square_root(const big_int& n, unsigned bits, Round round) {
+  const auto half_width = static_cast<unsigned>(n == 0 ? 0 : msb(n) / 2);
+  for (unsigned k = bits > half_width ? bits - half_width : 0;; k = 2 * k + 64) {
+    const big_int scaled = n << (2 * k);
+    const big_int low = floor_sqrt(scaled);
+    auto lower = round(low, k);
+    if (low * low == scaled) return lower;
+    big_int high = low;
+    ++high;
+    if (round(high, k) == lower) return lower;
+  }
+}
+
 // The double nearest to NUMERATOR / DENOMINATOR, ties to even; both are
 // positive. Gives infinity beyond the largest double, and a subnormal or zero
 // below the smallest normal one, rounded as any other value.

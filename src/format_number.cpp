@@ -51,16 +51,13 @@ printed_number printed_form(double value) {
   return p;
 }
 
-std::string format_printed(const printed_number& number, exponent_width width) {
-  std::string out = number.negative ? "-" : "";
-  if (number.infinite) return out + "inf";
-  const int exponent = number.exponent;
-  const std::string digits =
-      number.digits == 0 ? std::string(significant_digits, '0') : std::to_string(number.digits);
-
-  // Fixed notation with 5 - X places, or d.ddddd and the exponent.
+std::string format_digits(bool negative, const std::string& digits, int exponent,
+                          exponent_width width) {
+  std::string out = negative ? "-" : "";
+  // Fixed notation with as many places as the digits need, or d.ddddd
+  // and the exponent.
   std::string body;
-  if (exponent >= -4 && exponent < significant_digits) {
+  if (exponent >= -4 && exponent < static_cast<int>(digits.size())) {
     if (exponent >= 0) {
       const auto whole = static_cast<std::size_t>(exponent) + 1;
       body = digits.substr(0, whole) + "." + digits.substr(whole);
@@ -76,6 +73,13 @@ std::string format_printed(const printed_number& number, exponent_width width) {
   const auto min_digits = static_cast<std::size_t>(width);
   if (power.size() < min_digits) power.insert(0, min_digits - power.size(), '0');
   return out + body + (exponent < 0 ? "e-" : "e+") + power;
+}
+
+std::string format_printed(const printed_number& number, exponent_width width) {
+  if (number.infinite) return number.negative ? "-inf" : "inf";
+  const std::string digits =
+      number.digits == 0 ? std::string(significant_digits, '0') : std::to_string(number.digits);
+  return format_digits(number.negative, digits, number.exponent, width);
 }
 
 std::string format_number(double value, exponent_width width) {

@@ -24,6 +24,7 @@ struct printed_number {
   bool infinite = false;
   std::uint32_t digits = 0;
   int exponent = 0;
+  bool operator==(const printed_number&) const = default;
 };
 
 // The positive magnitude NUMERATOR / DENOMINATOR as it is printed: rounded
@@ -39,6 +40,15 @@ printed_number printed_form(double value);
 // and in scientific notation otherwise, without trailing zeros; "-0", "inf"
 // and "-inf" as such. The same bytes on every platform and in every locale.
 std::string format_printed(const printed_number& number, exponent_width width);
+
+// The decimal with the significant digits DIGITS whose first digit stands
+// for 10^EXPONENT, negative where NEGATIVE says, written as format_printed
+// writes six digits: fixed notation when −4 <= EXPONENT < the number of
+// digits, scientific otherwise, without trailing zeros. DIGITS has at least
+// six, the first not 0 ("000000" for zero): "122500" with EXPONENT -1 is
+// 0.1225, "250000" with 10 is 2.5e+010, "1234567" with 6 is 1234567.
+std::string format_digits(bool negative, const std::string& digits, int exponent,
+                          exponent_width width);
 
 // VALUE as printed_form rounds it and format_printed writes it; "nan" unsigned.
 std::string format_number(double value, exponent_width width);

@@ -1,6 +1,7 @@
 // Reading the coefficients from a byte stream, by the program's own number grammar.
 #include "input.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "exact.h"
@@ -121,6 +122,51 @@ read_error to_double(const decimal_number& number, double& value) {
   return read_error::none;
 }
 
+// Reads what follows a number's sign: digits with a point, and an exponent.
+read_error read_unsigned(input_stream& in, decimal_number& number) {
+  if (!read_significand(in, number)) return read_error::no_digits;
+  const int c = peek(in);
+  if (c == 'e' || c == 'E') {
+    advance(in);
+    std::int64_t exponent = 0;
+    if (!read_exponent(in, exponent)) return read_error::exponent_digits;
+    number.exponent += exponent;
+  }
+  if (number.digits.empty()) number.exponent = 0;
+  return read_error::none;
+}
+
+// What a part of a number stands for: its digits, unless some were dropped
+// or its double VALUE lies below the normal range; then that double.
+rational part_value(const decimal_number& number, double value) {
+  if (number.truncated || std::fabs(value) < DBL_MIN) return exact_rational(value);
+  const rational v = decimal_rational(from_digits(number.digits), number.exponent);
+  return number.negative ? -v : v;
+}
+
+// The double nearest to X, infinite beyond the range.
+double nearest(const rational& x, bool negative) {
+  const double magnitude = sign(x) == 0 ? 0.0 : nearest_double(abs(x.numerator), x.denominator);
+  return negative ? -magnitude : magnitude;
+}
+
+// Reads the denominator after the bar of N, whose numerator's double is
+// NUMERATOR, and sets N's value to the quotient, rounded once.
+read_error read_denominator(input_stream& in, number_read& n, double numerator) {
+  // Only a number right after the bar: no blank, no sign.
+  const int c = peek(in);
+  if (!is_digit(c) && c != '.') return read_error::denominator_digits;
+  read_error error = read_unsigned(in, n.denominator);
+  if (error == read_error::no_digits) return read_error::denominator_digits;  // "1/."
+  double denominator = 0.0;
+  if (error == read_error::none) error = to_double(n.denominator, denominator);
+  if (error != read_error::none) return error;
+  if (denominator == 0.0) return read_error::zero_denominator;
+  n.value = nearest(part_value(n.written, numerator) / part_value(n.denominator, denominator),
+                    n.written.negative);
+  return std::isinf(n.value) ? read_error::out_of_range : read_error::none;
+}
+
 }  // namespace
 
 number_read read_number(input_stream& in) {
@@ -138,24 +184,26 @@ number_read read_number(input_stream& in) {
     result.written.negative = c == '-';
     advance(in);
   }
-  if (!read_significand(in, result.written)) {
-    result.error = read_error::no_digits;
-    return result;
-  }
-  c = peek(in);
-  if (c == 'e' || c == 'E') {
+  result.error = read_unsigned(in, result.written);
+  if (result.error == read_error::none) result.error = to_double(result.written, result.value);
+  if (result.error == read_error::none && peek(in) == '/') {
     advance(in);
-    std::int64_t exponent = 0;
-    if (!read_exponent(in, exponent)) {
-      result.error = read_error::exponent_digits;
-      return result;
-    }
-    result.written.exponent += exponent;
+    result.fraction = true;
+    result.error = read_denominator(in, result, result.value);
   }
-  if (result.written.digits.empty()) result.written.exponent = 0;
-  result.error = to_double(result.written, result.value);
   if (result.error != read_error::none) result.value = 0.0;
   return result;
+}
+
+rational exact_value(const number_read& n) {
+  // The number's own double, where it has lost digits below the normal range.
+  if (std::fabs(n.value) < DBL_MIN) return exact_rational(n.value);
+  if (!n.fraction) return part_value(n.written, n.value);
+  double numerator = 0.0;
+  double denominator = 0.0;
+  to_double(n.written, numerator);
+  to_double(n.denominator, denominator);
+  return part_value(n.written, numerator) / part_value(n.denominator, denominator);
 }
 
 coefficients read_coefficients(input_stream& in) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rational.h"
+
 // Stores up to SIZE bytes of further input in BUFFER and returns how many it
 // stored; 0 means the input has ended.
 using byte_source = std::size_t (*)(void* context, char* buffer, std::size_t size);
@@ -23,21 +25,25 @@ struct input_stream {
 
 // Why a number could not be read. The grammar: white space; an optional sign;
 // decimal digits with at most one decimal point and at least one digit; an
-// optional exponent of e or E, an optional sign and at least one digit.
+// optional exponent of e or E, an optional sign and at least one digit; and,
+// for a fraction, a bar right after it and an unsigned number of the same
+// grammar right after the bar.
 enum class read_error {
   none,
-  end_of_input,     // Input ended before a number started.
-  no_digits,        // A number needs a digit before its exponent: "x", "+", ".".
-  exponent_digits,  // An exponent letter needs digits after it: "1e", "1e+".
-  out_of_range,     // The value is beyond the largest double: "1e400".
+  end_of_input,        // Input ended before a number started.
+  no_digits,           // A number needs a digit before its exponent: "x", "+", ".".
+  exponent_digits,     // An exponent letter needs digits after it: "1e", "1e+".
+  out_of_range,        // The value is beyond the largest double: "1e400", "1e300/1e-300".
+  denominator_digits,  // A bar needs an unsigned number after it: "1/", "1/x", "1/-3", "1/ 3".
+  zero_denominator,    // A fraction's denominator is zero: "1/0", "1/0.0", "1/1e-400".
 };
 
 // How many significant digits a number keeps. Deciding the correctly rounded
 // double never needs more than 768; the rest are only noted as dropped.
 inline constexpr std::size_t max_kept_digits = 800;
 
-// The number as written. Its value is DIGITS × 10^EXPONENT, exactly unless
-// TRUNCATED says that nonzero digits beyond the kept ones were dropped.
+// A decimal number as written. Its value is DIGITS × 10^EXPONENT, exactly
+// unless TRUNCATED says that nonzero digits beyond the kept ones were dropped.
 struct decimal_number {
   bool negative = false;
   std::string digits;  // significant digits, without leading or trailing zeros; empty for zero
@@ -45,9 +51,12 @@ struct decimal_number {
   std::int64_t exponent = 0;
 };
 
+// A number as written: a decimal, or a fraction of two.
 struct number_read {
-  double value = 0.0;  // correctly rounded; 0 when ERROR is set
-  decimal_number written;
+  double value = 0.0;          // correctly rounded; 0 when ERROR is set
+  decimal_number written;      // the number, or the fraction's numerator
+  bool fraction = false;       // whether a bar and DENOMINATOR followed
+  decimal_number denominator;  // never negative
   read_error error = read_error::none;
 };
 
@@ -56,6 +65,13 @@ struct number_read {
 // max_kept_digits are counted, never stored. Values below the smallest double
 // round to zero like any other; only values above the largest fail.
 number_read read_number(input_stream& in);
+
+// The exact value that N, read without error, stands for: its digits, or the
+// quotient of its two parts' values. Where digits were dropped, or a value
+// lies below the smallest normal double (where its double has already lost
+// digits), that double stands in: for a fraction's part, and for the
+// number itself. Zero is unsigned here; N's double keeps the sign.
+rational exact_value(const number_read& n);
 
 // The three coefficients of a·x² + b·x + c = 0, in the order they are read.
 struct coefficients {

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
   const solution s = solve(k);
   const exponent_width width = exponent_width_from_environment();
   // --steps shows the work that leads to the result, the result within it.
-  write_text(con, asked == request::steps ? steps(k, s, width) : report(s, width));
+  write_text(con, asked == request::steps ? steps(s, width) : report(s, width));
 
   pause(con);
   return finish_output(con);

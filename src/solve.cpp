@@ -29,63 +29,25 @@
 // arithmetic gives it.
 #include "solve.h"
 
-#include <algorithm>
-#include <cfloat>
 #include <cmath>
-#include <cstdint>
-#include <utility>
 
 #include "exact.h"
 
 namespace {
 
-// (−1)^negative × magnitude × 2^twos × 5^fives.
-struct exact_value {
-  bool negative = false;
-  big_int magnitude = 0;
-  std::int64_t twos = 0;
-  std::int64_t fives = 0;
+// The equation in integers: its coefficients all multiplied by the least
+// common multiple of their denominators.
+struct integer_equation {
+  big_int a;
+  big_int b;
+  big_int c;
+  big_int scale;
 };
 
-// The coefficient's exact value as written: its decimal digits, unless they
-// are not all there (more than were kept) or its double lies below the normal
-// range and so has lost them; then the double's own exact value stands in.
-exact_value exact_coefficient(const number_read& n) {
-  exact_value v;
-  v.negative = std::signbit(n.value);
-  if (n.value == 0.0) return v;
-  const decimal_number& w = n.written;
-  if (!w.truncated && std::fabs(n.value) >= DBL_MIN) {
-    v.magnitude = from_digits(w.digits);
-    v.twos = w.exponent;
-    v.fives = w.exponent;
-  } else {
-    const binary_parts parts = parts_of(std::fabs(n.value));
-    v.magnitude = parts.mantissa;
-    v.twos = parts.exponent;
-  }
-  return v;
-}
-
-// The three coefficients as integers, all multiplied by one power of 2 and
-// one of 5, the smallest that clear every fraction.
-exact_equation common_scale(const exact_value (&v)[3]) {
-  std::int64_t twos = INT64_MAX;
-  std::int64_t fives = INT64_MAX;
-  for (const auto& x : v) {
-    if (x.magnitude == 0) continue;
-    twos = std::min(twos, x.twos);
-    fives = std::min(fives, x.fives);
-  }
-  if (twos == INT64_MAX) return {};  // all three are zero
-  big_int scaled[3];
-  for (int i = 0; i < 3; ++i) {
-    if (v[i].magnitude == 0) continue;
-    scaled[i] = v[i].magnitude << static_cast<unsigned>(v[i].twos - twos);
-    scaled[i] *= boost::multiprecision::pow(big_int(5), static_cast<unsigned>(v[i].fives - fives));
-    if (v[i].negative) scaled[i] = -scaled[i];
-  }
-  return {scaled[0], scaled[1], scaled[2], twos, fives};
+integer_equation cleared(const rational& a, const rational& b, const rational& c) {
+  const big_int scale = lcm(lcm(a.denominator, b.denominator), c.denominator);
+  return {a.numerator * (scale / a.denominator), b.numerator * (scale / b.denominator),
+          c.numerator * (scale / c.denominator), scale};
 }
 
 double with_sign(double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
@@ -95,12 +57,8 @@ double with_sign(double magnitude, bool negative) { return negative ? -magnitude
 struct rounded {
   double value = 0.0;
   printed_number printed{};
+  bool operator==(const rounded&) const = default;
 };
-
-bool operator==(const rounded& x, const rounded& y) {
-  return x.value == y.value && x.printed.digits == y.printed.digits &&
-         x.printed.exponent == y.printed.exponent;
-}
 
 rounded round_magnitude(const big_int& n, const big_int& d) {
   rounded r{nearest_double(n, d), {}};
@@ -125,55 +83,41 @@ root signed_root(const rounded& magnitude, bool negative) {
 struct root_pair {
   rounded far;   // |t / 2A|
   rounded near;  // |2C / t|, or 0 when C is
+  bool operator==(const root_pair&) const = default;
 };
 
 // Both roots' magnitudes for D > 0 from |t| = |B| + √D, each rounded once.
-root_pair root_magnitudes(const exact_equation& e, const big_int& d) {
+root_pair root_magnitudes(const integer_equation& e, const big_int& d) {
   const big_int abs_a = abs(e.a);
   const big_int abs_b = abs(e.b);
   const big_int abs_c = abs(e.c);
-  // √D starts with about 128 bits, and gains more while an interval still
-  // straddles a rounding boundary: a halfway point between doubles or
-  // between printed decimals. Unless D is a perfect square, when the ends
-  // are exact, √D and so both roots are irrational and can equal no such
-  // rational point; the interval, narrowing without end, leaves each of
-  // them behind after finitely many rounds.
-  auto k =
-      static_cast<unsigned>(std::max<std::int64_t>(0, 128 - static_cast<std::int64_t>(msb(d)) / 2));
-  for (;; k = 2 * k + 64) {
-    const big_int scaled = d << (2 * k);
-    const big_int floor_root = floor_sqrt(scaled);
-    const bool exact = floor_root * floor_root == scaled;
-    const big_int low = (abs_b << k) + floor_root;  // |t|·2^k, exactly or less than one unit low
-    const big_int high = low + 1;
-    const big_int twice_a = abs_a << (k + 1);
-    const big_int twice_c = abs_c << (k + 1);
-    const root_pair r{round_magnitude(low, twice_a),
-                      abs_c == 0 ? rounded{} : round_magnitude(twice_c, low)};
-    if (exact) return r;
-    const bool far_agrees = round_magnitude(high, twice_a) == r.far;
-    const bool near_agrees = abs_c == 0 || round_magnitude(twice_c, high) == r.near;
-    if (far_agrees && near_agrees) return r;
-  }
+  // √D to about 128 bits at first: the roots' doubles and printed digits
+  // come from it; more only while an end straddles a rounding boundary, a
+  // halfway point between doubles or between printed decimals.
+  return round_square_root(d, 128, [&](const big_int& root_scaled, unsigned k) {
+    const big_int t = (abs_b << k) + root_scaled;  // |t|·2^k
+    return root_pair{round_magnitude(t, abs_a << (k + 1)),
+                     abs_c == 0 ? rounded{} : round_magnitude(abs_c << (k + 1), t)};
+  });
 }
 
 }  // namespace
-
-exact_equation exact_equation_of(const coefficients& k) {
-  const exact_value exact[3] = {exact_coefficient(k.a), exact_coefficient(k.b),
-                                exact_coefficient(k.c)};
-  return common_scale(exact);
-}
 
 solution solve(const coefficients& k) {
   solution s;
   const double a = k.a.value;
   const double b = k.b.value;
-  if (k.error != read_error::none || a == 0.0) return s;
+  s.read_in_full = k.error == read_error::none;
+  if (!s.read_in_full || a == 0.0) return s;
 
-  // Step 1: the equation as written, in integers, and its discriminant.
-  const exact_equation e = exact_equation_of(k);
+  // Step 1: the equation as written, exactly, in integers, and its
+  // discriminant: D = B² − 4AC, and b² − 4ac = D / scale².
+  s.a = {exact_value(k.a), k.a.fraction};
+  s.b = {exact_value(k.b), k.b.fraction};
+  s.c = {exact_value(k.c), k.c.fraction};
+  const integer_equation e = cleared(s.a.value, s.b.value, s.c.value);
   const big_int d = e.b * e.b - 4 * e.a * e.c;
+  s.delta = make_rational(d, e.scale * e.scale);
 
   // Step 2: classify by the exact sign.
   if (d < 0) {

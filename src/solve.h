@@ -1,11 +1,9 @@
 // Solving a·x² + b·x + c = 0 over the real numbers.
 #pragma once
 
-#include <cstdint>
-
-#include "exact.h"
 #include "format_number.h"
 #include "input.h"
+#include "rational.h"
 
 enum class outcome {
   data_error,     // a coefficient could not be read, or a is zero
@@ -22,26 +20,28 @@ struct root {
   printed_number printed;
 };
 
+// A coefficient as the equation holds it: its exact value, and whether it
+// was typed as a fraction, as the work then writes it.
+struct exact_coefficient {
+  rational value;
+  bool fraction = false;
+};
+
 struct solution {
   outcome kind = outcome::data_error;
   root x1;  // the root (-b - √(b² - 4ac)) / 2a
   root x2;  // the root (-b + √(b² - 4ac)) / 2a
   root x0;  // the double root -b / 2a
-};
 
-// The equation as typed, in integers: each coefficient is the exact number it
-// was written as (or its double, where its digits were not all kept or it
-// lies below the normal range), equal to A, B or C × 2^twos × 5^fives, with
-// the smallest common powers that make all three integers. All zero, with
-// zero powers, when every coefficient is zero.
-struct exact_equation {
-  big_int a;
-  big_int b;
-  big_int c;
-  std::int64_t twos = 0;
-  std::int64_t fives = 0;
+  // The exact analysis behind it, which the work shows. Each coefficient
+  // is the exact number it was written as (input.h's exact_value), and the
+  // discriminant b² − 4ac is exact too: all set unless KIND is data_error.
+  bool read_in_full = false;  // all three were read, so a data error means a zero a
+  exact_coefficient a;
+  exact_coefficient b;
+  exact_coefficient c;
+  rational delta;
 };
-exact_equation exact_equation_of(const coefficients& k);
 
 // Classifies the equation whose coefficients K holds, each taken as the exact
 // number it was written as, and finds its real roots. A coefficient that

@@ -1,191 +1,317 @@
 // The work behind the answer, as a teacher writes it on the board.
 //
-// Every value but the roots is a rational number for the equation as typed:
-// with the coefficients A, B and C × s, where s = 2^twos × 5^fives,
-//     delta = (B² − 4AC) s²,   p = −B / 2A,   q = −delta / 4a = −(B² − 4AC) s / 4A,
-// each rounded once from its exact value, however far beyond the double
-// range it lies. Its square root is irrational unless B² − 4AC is a perfect
-// square; it is narrowed between integer square roots until both ends round
-// to the same digits. The roots are the solution's, as the result lines
-// print them.
+// A line starts with its formula, then gives, where the numbers are short
+// enough to write out (exact_text.h), the formula with the coefficients
+// substituted, its exact value in simplest form, and last the value rounded
+// once to six digits, as the result lines print numbers; a segment that
+// would repeat the one before it is left out, and a value too long to write
+// exactly is only rounded, with no substitution before it. An equation typed
+// in decimals is worked in decimals wherever a value has one; one typed in
+// integers or with a fraction, in fractions. The coefficients are written
+// as they were typed.
+//
+// Every value is exact for the equation as typed: the coefficients,
+// delta = b² − 4ac, p = −b/2a and q = −delta/4a are rationals, √delta is
+// F√S in simplest radical form, and the roots are (−b ∓ √delta)/2a, which
+// lie in Q(√S). The roots' last segments are the solution's own, as the
+// result lines print them. A form holds only numbers that are exactly what
+// they say, or else the coefficients' and the vertex's rounding as the
+// lines above show it; a root that has no exact form leaves the factored
+// form out, as rounded roots would make it false.
 #include "steps.h"
 
-#include <cmath>
-#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
-#include "exact.h"
+#include "exact_text.h"
 #include "texts.h"
 
 namespace {
 
-// (−1)^negative × numerator / denominator, exactly; zero has numerator 0.
-struct rational {
-  bool negative = false;
-  big_int numerator = 0;
-  big_int denominator = 1;
-};
+using maybe_text = std::optional<std::string>;
 
-big_int power_of_five(std::int64_t n) {
-  return boost::multiprecision::pow(big_int(5), static_cast<unsigned>(n));
-}
-
-// N × 2^TWOS × 5^FIVES.
-rational scaled(const big_int& n, std::int64_t twos, std::int64_t fives) {
-  rational r{n < 0, abs(n), 1};
-  if (twos >= 0)
-    r.numerator <<= static_cast<unsigned>(twos);
-  else
-    r.denominator <<= static_cast<unsigned>(-twos);
-  if (fives >= 0)
-    r.numerator *= power_of_five(fives);
-  else
-    r.denominator *= power_of_five(-fives);
-  return r;
-}
-
-// X divided by the nonzero integer N.
-rational divided(rational x, const big_int& n) {
-  x.denominator *= abs(n);
-  x.negative = x.negative != (n < 0);
-  return x;
-}
-
-// X as it is printed: rounded once; zero is "0", never "-0".
-printed_number printed(const rational& x) {
-  if (x.numerator == 0) return {};
-  printed_number p = printed_ratio(x.numerator, x.denominator);
-  p.negative = x.negative;
-  return p;
-}
-
-bool operator==(const printed_number& x, const printed_number& y) {
-  return x.digits == y.digits && x.exponent == y.exponent;
-}
-
-// √D × 2^TWOS × 5^FIVES for D > 0, rounded once: √D lies between
-// floor(√(D·4^k)) / 2^k and one unit above, and k grows until both ends
-// round alike. Unless D is a perfect square, when the lower end is exact,
-// the root is irrational and equals no rounding boundary, which a narrowing
-// interval leaves behind after finitely many rounds.
-printed_number printed_square_root(const big_int& d, std::int64_t twos, std::int64_t fives) {
-  const rational scale = scaled(1, twos, fives);
-  auto k =
-      static_cast<unsigned>(std::max<std::int64_t>(0, 64 - static_cast<std::int64_t>(msb(d)) / 2));
-  for (;; k = 2 * k + 32) {
-    const big_int widened = d << (2 * k);
-    const big_int low = floor_sqrt(widened);
-    const big_int denominator = scale.denominator << k;
-    const printed_number lower = printed_ratio(low * scale.numerator, denominator);
-    if (low * low == widened) return lower;
-    if (printed_ratio((low + 1) * scale.numerator, denominator) == lower) return lower;
+// X rounded once to six digits; zero is "0", never "-0".
+std::string rounded_text(const rational& x, exponent_width width) {
+  printed_number p;
+  if (sign(x) != 0) {
+    p = printed_ratio(abs(x.numerator), x.denominator);
+    p.negative = sign(x) < 0;
   }
+  return format_printed(p, width);
 }
 
-std::string text_of(const printed_number& x, exponent_width width) {
-  return format_printed(x, width);
-}
-
-printed_number magnitude(printed_number x) {
-  x.negative = false;
-  return x;
-}
-
-bool is_zero(const printed_number& x) { return !x.infinite && x.digits == 0; }
-
-bool is_one(const printed_number& x) {
-  return !x.infinite && x.digits == 100000 && x.exponent == 0;
-}
-
-// X as the factor in front of what follows: nothing for 1 and a bare minus
-// for −1. A number in scientific notation gets "*" before an x, so that
-// 1e+300*x^2 does not read as an exponent of 300x.
-std::string coefficient(const printed_number& x, exponent_width width, bool before_x) {
-  if (is_one(x)) return x.negative ? "-" : "";
-  std::string out = text_of(x, width);
-  if (before_x && out.find('e') != std::string::npos) out += '*';
-  return out;
-}
-
-// " + X" or " - X" with X's magnitude.
-std::string signed_term(const printed_number& x, exponent_width width) {
-  return (x.negative ? " - " : " + ") + text_of(magnitude(x), width);
-}
-
-// The factor (x − R), its sign folded into the one before R; a bare x for
-// a zero R.
-std::string factor(const printed_number& r, exponent_width width) {
-  if (is_zero(r)) return "x";
-  return std::string(r.negative ? "(x + " : "(x - ") + text_of(magnitude(r), width) + ")";
-}
-
-// A(x − R)², or Ax² when R is zero.
-std::string square(const printed_number& a, const printed_number& r, exponent_width width) {
-  if (is_zero(r)) return coefficient(a, width, true) + "x^2";
-  return coefficient(a, width, false) + factor(r, width) + "^2";
-}
-
-std::string general_form(const printed_number (&k)[3], exponent_width width) {
-  std::string out = coefficient(k[0], width, true) + "x^2";
-  if (!is_zero(k[1])) {
-    out += k[1].negative ? " - " : " + ";
-    out += coefficient(magnitude(k[1]), width, true) + "x";
+// The segments of a line joined by " = ", leaving out any that is missing or
+// the same as the one before it.
+std::string chain(std::initializer_list<maybe_text> segments) {
+  std::string out;
+  const std::string* last = nullptr;
+  for (const maybe_text& s : segments) {
+    if (!s || (last != nullptr && *last == *s)) continue;
+    if (last != nullptr) out += " = ";
+    out += *s;
+    last = &*s;
   }
-  if (!is_zero(k[2])) out += signed_term(k[2], width);
   return out;
-}
-
-// A(x − X1)(x − X2), a bare x factor first.
-std::string factored_form(const printed_number& a, printed_number x1, printed_number x2,
-                          exponent_width width) {
-  if (is_zero(x2)) std::swap(x1, x2);
-  return coefficient(a, width, is_zero(x1)) + factor(x1, width) + factor(x2, width);
-}
-
-// Whether the result line shows the root R as its true value rounded once:
-// its double is normal, or it is exactly zero. A root beyond the double
-// range is shown as its infinity or zero, which no formula should carry.
-bool shown_as_it_is(const root& r, bool exactly_zero) {
-  return std::isnormal(r.value) || (r.value == 0.0 && exactly_zero);
 }
 
 std::string line(std::string_view label, const std::string& value) {
   return std::string(label) + value + "\n";
 }
 
+// What every line of the work needs: the solution, how its numbers are
+// written, and the exponent width.
+struct work {
+  const solution& s;
+  notation n;
+  exponent_width width;
+};
+
+// Decimals for an equation typed in decimals, fractions for one typed in
+// integers or with a fraction.
+notation notation_of(const solution& s) {
+  bool decimals = false;
+  for (const exact_coefficient* k : {&s.a, &s.b, &s.c}) {
+    if (k->fraction) return notation::fraction;
+    decimals = decimals || !is_integer(k->value);
+  }
+  return decimals ? notation::decimal : notation::fraction;
+}
+
+// Coefficient K exactly as typed, where that is short.
+maybe_text typed_exactly(const exact_coefficient& k, exponent_width width) {
+  return exact_text(k.value, k.fraction ? notation::fraction : notation::decimal, width);
+}
+
+// Coefficient K as typed, exactly where that is short, else rounded.
+std::string typed_text(const exact_coefficient& k, exponent_width width) {
+  return typed_exactly(k, width).value_or(rounded_text(k.value, width));
+}
+
+maybe_text exact(const work& w, const rational& x) { return exact_text(x, w.n, w.width); }
+
+bool is_negative(const std::string& x) { return !x.empty() && x[0] == '-'; }
+
+std::string magnitude(const std::string& x) { return is_negative(x) ? x.substr(1) : x; }
+
+// X as a factor of a product: negative numbers and fractions in parentheses,
+// 4*(-6), 4*(1/3). As the base of a power, numbers in scientific notation
+// too: (2.5e+010)^2.
+std::string in_product(const std::string& x) {
+  if (is_negative(x) || x.find('/') != std::string::npos) return "(" + x + ")";
+  return x;
+}
+
+std::string as_base(const std::string& x) {
+  return x.find('e') != std::string::npos ? "(" + x + ")" : in_product(x);
+}
+
+rational times(long n, const rational& x) { return make_rational(n, 1) * x; }
+
+std::string delta_line(const work& w) {
+  const solution& s = w.s;
+  const maybe_text a = typed_exactly(s.a, w.width);
+  const maybe_text b = typed_exactly(s.b, w.width);
+  const maybe_text c = typed_exactly(s.c, w.width);
+  const rational four_ac = times(4, s.a.value * s.c.value);
+  const maybe_text b_squared = exact(w, s.b.value * s.b.value);
+  const maybe_text four_ac_text = exact(w, four_ac);
+  const maybe_text delta = exact(w, s.delta);
+  maybe_text substituted;
+  if (a && b && c && b_squared && four_ac_text && delta) {
+    // b² − 4ac with the signs folded: 4 - (-16) is 4 + 16.
+    substituted = as_base(*b) + "^2 - 4*" + in_product(*a) + "*" + in_product(*c) + " = " +
+                  *b_squared + (is_negative(*four_ac_text) ? " + " : " - ") +
+                  magnitude(*four_ac_text);
+  }
+  return line(text::steps::delta, chain({substituted, delta, rounded_text(s.delta, w.width)}));
+}
+
+// √delta for a positive delta in simplest radical form: where delta's parts
+// can be factored, and else where delta is the square of a rational.
+std::optional<quadratic_surd> root_of_delta(const rational& delta) {
+  if (auto simplest = simplest_square_root(delta)) return simplest;
+  const big_int n = floor_sqrt(delta.numerator);
+  const big_int d = floor_sqrt(delta.denominator);
+  if (n * n == delta.numerator && d * d == delta.denominator)
+    return make_surd(make_rational(n, d), {}, 1);
+  return std::nullopt;
+}
+
+// √(N/D) = √(ND) / D rounded once: narrowed until both ends of its
+// interval round alike.
+std::string rounded_square_root(const rational& delta, exponent_width width) {
+  const big_int& d = delta.denominator;
+  const printed_number root =
+      round_square_root(delta.numerator * d, 64,
+                        [&](const big_int& m, unsigned k) { return printed_ratio(m, d << k); });
+  return format_printed(root, width);
+}
+
+std::string square_root_line(const work& w, const std::optional<quadratic_surd>& root) {
+  const maybe_text delta = exact(w, w.s.delta);
+  const maybe_text simplest = root ? surd_text(*root, w.n, w.width) : std::nullopt;
+  maybe_text under;
+  if (delta && simplest) under = "sqrt(" + *delta + ")";
+  return line(text::steps::square_root,
+              chain({under, simplest, rounded_square_root(w.s.delta, w.width)}));
+}
+
+// The root (−b + SIGMA·√delta) / 2a, exactly.
+quadratic_surd root_of(const solution& s, const quadratic_surd& sqrt_delta, int sigma) {
+  const rational twice_a = times(2, s.a.value);
+  return -s.b.value / twice_a + make_rational(sigma, 1) / twice_a * sqrt_delta;
+}
+
+// The line of the root (−b + SIGMA·√delta) / 2a that the result line shows as
+// PRINTED, given √delta where it has an exact form.
+std::string root_line(const work& w, std::string_view label,
+                      const std::optional<quadratic_surd>& sqrt_delta, int sigma,
+                      const root& printed) {
+  const std::string last = format_printed(printed.printed, w.width);
+  if (!sqrt_delta) return line(label, last);
+  const maybe_text minus_b = exact(w, -w.s.b.value);
+  const maybe_text twice_a = exact(w, times(2, w.s.a.value));
+  const maybe_text root_text = surd_text(*sqrt_delta, w.n, w.width);
+  const quadratic_surd x = root_of(w.s, *sqrt_delta, sigma);
+  const maybe_text value = surd_text(x, w.n, w.width);
+  if (!minus_b || !twice_a || !root_text || !value) return line(label, last);
+  const std::string numerator = "(" + *minus_b + (sigma < 0 ? " - " : " + ") + *root_text + ")";
+  const std::string divisor = in_product(*twice_a);
+  // A zero root is what its result line says, with the formulas' sign; one
+  // already in lowest terms is not written twice.
+  maybe_text simplest = value;
+  if (sign(x.rational_part) == 0 && x.radicand == 1) simplest.reset();
+  if (*value == numerator + "/" + divisor) simplest.reset();
+  return line(label, chain({numerator + " / " + divisor, simplest, last}));
+}
+
+std::string double_root_line(const work& w, const rational& x0) {
+  const std::string last = format_printed(w.s.x0.printed, w.width);
+  const maybe_text minus_b = exact(w, -w.s.b.value);
+  const maybe_text twice_a = exact(w, times(2, w.s.a.value));
+  const maybe_text value = exact(w, x0);
+  if (!minus_b || !twice_a || !value) return line(text::steps::x0, last);
+  const std::string substituted = *minus_b + " / " + in_product(*twice_a);
+  return line(text::steps::x0, chain({substituted, sign(x0) == 0 ? std::nullopt : value, last}));
+}
+
+// X as the factor in front of what follows: nothing for 1 and a bare minus
+// for −1; a fraction in parentheses, (1/3)x^2. A number in scientific
+// notation gets "*" before an x, so that 1e+300*x^2 does not read as an
+// exponent of 300x.
+std::string coefficient(const std::string& x, bool before_x) {
+  if (x == "1") return "";
+  if (x == "-1") return "-";
+  if (x.find('/') != std::string::npos) return (is_negative(x) ? "-(" : "(") + magnitude(x) + ")";
+  if (before_x && x.find('e') != std::string::npos) return x + "*";
+  return x;
+}
+
+// " + X" or " - X" with X's magnitude.
+std::string signed_term(const std::string& x) {
+  return (is_negative(x) ? " - " : " + ") + magnitude(x);
+}
+
+// The factor (x − R) for a number R written as TEXT, its sign folded.
+std::string factor(const std::string& r) {
+  return (is_negative(r) ? "(x + " : "(x - ") + magnitude(r) + ")";
+}
+
+std::string general_form(const work& w) {
+  const solution& s = w.s;
+  std::string out = coefficient(typed_text(s.a, w.width), true) + "x^2";
+  if (sign(s.b.value) != 0) {
+    const std::string b = typed_text(s.b, w.width);
+    out += (is_negative(b) ? " - " : " + ") + coefficient(magnitude(b), true) + "x";
+  }
+  if (sign(s.c.value) != 0) out += signed_term(typed_text(s.c, w.width));
+  return out;
+}
+
+// X exactly where that is short, else rounded.
+std::string exact_or_rounded(const work& w, const rational& x) {
+  return exact(w, x).value_or(rounded_text(x, w.width));
+}
+
+// A(x − P)² + Q, or Ax² + Q when P is zero.
+std::string canonical_form(const work& w, const rational& p, const rational& q) {
+  const std::string a = typed_text(w.s.a, w.width);
+  std::string out = sign(p) == 0 ? coefficient(a, true) + "x^2"
+                                 : coefficient(a, false) + factor(exact_or_rounded(w, p)) + "^2";
+  if (sign(q) != 0) out += signed_term(exact_or_rounded(w, q));
+  return out;
+}
+
+// Whether PRINTED is exactly X: a zero of either sign for zero, or six
+// digits that are all of X.
+bool printed_exactly(const printed_number& printed, const rational& x) {
+  if (printed.infinite) return false;
+  if (printed.digits == 0 || sign(x) == 0) return printed.digits == 0 && sign(x) == 0;
+  const big_int digits = printed.negative ? -big_int(printed.digits) : big_int(printed.digits);
+  return decimal_rational(digits, printed.exponent - 5) == x;
+}
+
+// The factor (x − X) for the root X that the result line shows as PRINTED,
+// "x" for a zero X: exact, or as printed where that is X itself; nothing
+// where the root is not known exactly or not shown as it is.
+maybe_text root_factor(const work& w, const std::optional<quadratic_surd>& x, const root& printed) {
+  if (!x) return std::nullopt;
+  if (auto exact = factor_text(*x, w.n, w.width)) return exact;
+  if (x->radicand != 1 || !printed_exactly(printed.printed, x->rational_part)) return std::nullopt;
+  if (printed.printed.digits == 0) return "x";
+  return factor(format_printed(printed.printed, w.width));
+}
+
+// A(x − X1)(x − X2), a bare x factor first, or A(x − X0)²; nothing where a
+// root has no factor to write.
+maybe_text factored_form(const work& w, const std::optional<quadratic_surd>& sqrt_delta) {
+  const solution& s = w.s;
+  const std::string a = typed_text(s.a, w.width);
+  if (s.kind == outcome::double_root) {
+    const maybe_text f = root_factor(w, make_surd(-s.b.value / times(2, s.a.value), {}, 1), s.x0);
+    if (!f) return std::nullopt;
+    if (*f == "x") return coefficient(a, true) + "x^2";
+    return coefficient(a, false) + *f + "^2";
+  }
+  if (!sqrt_delta) return std::nullopt;
+  maybe_text f1 = root_factor(w, root_of(s, *sqrt_delta, -1), s.x1);
+  maybe_text f2 = root_factor(w, root_of(s, *sqrt_delta, 1), s.x2);
+  if (!f1 || !f2) return std::nullopt;
+  if (*f2 == "x") std::swap(f1, f2);
+  return coefficient(a, *f1 == "x") + *f1 + *f2;
+}
+
 }  // namespace
 
-std::string steps(const coefficients& k, const solution& s, exponent_width width) {
+std::string steps(const solution& s, exponent_width width) {
   if (s.kind == outcome::data_error) {
     std::string out = line(text::data_error, "");
     // Read in full, and so a zero a: a linear equation, not a quadratic one.
-    if (k.error == read_error::none) out += line(text::steps::not_quadratic, "");
+    if (s.read_in_full) out += line(text::steps::not_quadratic, "");
     return out;
   }
-  const exact_equation e = exact_equation_of(k);
-  const printed_number typed[3] = {printed(scaled(e.a, e.twos, e.fives)),
-                                   printed(scaled(e.b, e.twos, e.fives)),
-                                   printed(scaled(e.c, e.twos, e.fives))};
-  const printed_number& a = typed[0];
+  const work w{s, notation_of(s), width};
   std::string out(text::steps::coefficients);
-  out += text_of(typed[0], width);
+  out += typed_text(s.a, width);
   out += text::steps::b;
-  out += text_of(typed[1], width);
+  out += typed_text(s.b, width);
   out += text::steps::c;
-  out += text_of(typed[2], width) + "\n";
-  const big_int d = e.b * e.b - 4 * e.a * e.c;
-  out += line(text::steps::delta, text_of(printed(scaled(d, 2 * e.twos, 2 * e.fives)), width));
+  out += typed_text(s.c, width) + "\n";
+  out += delta_line(w);
 
+  const rational p = -s.b.value / times(2, s.a.value);
+  const rational q = -s.delta / times(4, s.a.value);
+  const std::optional<quadratic_surd> sqrt_delta =
+      s.kind == outcome::two_roots ? root_of_delta(s.delta) : std::nullopt;
   switch (s.kind) {
     case outcome::two_roots:
-      out +=
-          line(text::steps::square_root, text_of(printed_square_root(d, e.twos, e.fives), width));
-      out += line(text::steps::x1, format_printed(s.x1.printed, width));
-      out += line(text::steps::x2, format_printed(s.x2.printed, width));
+      out += square_root_line(w, sqrt_delta);
+      out += root_line(w, text::steps::x1, sqrt_delta, -1, s.x1);
+      out += root_line(w, text::steps::x2, sqrt_delta, 1, s.x2);
       break;
     case outcome::double_root:
-      out += line(text::steps::x0, format_printed(s.x0.printed, width));
+      out += double_root_line(w, p);
       break;
     case outcome::no_real_roots:
     case outcome::data_error:
@@ -193,30 +319,21 @@ std::string steps(const coefficients& k, const solution& s, exponent_width width
       break;
   }
 
-  const printed_number p = printed(divided(scaled(-e.b, 0, 0), 2 * e.a));
-  const printed_number q = printed(divided(scaled(-d, e.twos, e.fives), 4 * e.a));
-  out += line(text::steps::p, text_of(p, width));
-  out += line(text::steps::q, text_of(q, width));
-  out += line(text::steps::vertex, "(" + text_of(p, width) + ", " + text_of(q, width) + ")");
-  out += line(text::steps::general_form, general_form(typed, width));
-  out += line(text::steps::canonical_form,
-              square(a, p, width) + (is_zero(q) ? "" : signed_term(q, width)));
-
-  switch (s.kind) {
-    case outcome::two_roots:
-      if (shown_as_it_is(s.x1, e.c == 0) && shown_as_it_is(s.x2, e.c == 0)) {
-        out +=
-            line(text::steps::factored_form, factored_form(a, s.x1.printed, s.x2.printed, width));
-      }
-      break;
-    case outcome::double_root:
-      if (shown_as_it_is(s.x0, e.b == 0))
-        out += line(text::steps::factored_form, square(a, s.x0.printed, width));
-      break;
-    case outcome::no_real_roots:
-    case outcome::data_error:
-      out += line(text::steps::no_factored_form, "");
-      break;
+  const std::string p_rounded = rounded_text(p, width);
+  const std::string q_rounded = rounded_text(q, width);
+  const maybe_text p_exact = exact(w, p);
+  const maybe_text q_exact = exact(w, q);
+  out += line(text::steps::p, chain({p_exact, p_rounded}));
+  out += line(text::steps::q, chain({q_exact, q_rounded}));
+  const maybe_text vertex =
+      p_exact && q_exact ? maybe_text("(" + *p_exact + ", " + *q_exact + ")") : std::nullopt;
+  out += line(text::steps::vertex, chain({vertex, "(" + p_rounded + ", " + q_rounded + ")"}));
+  out += line(text::steps::general_form, general_form(w));
+  out += line(text::steps::canonical_form, canonical_form(w, p, q));
+  if (s.kind == outcome::no_real_roots) {
+    out += line(text::steps::no_factored_form, "");
+  } else if (const maybe_text form = factored_form(w, sqrt_delta)) {
+    out += line(text::steps::factored_form, *form);
   }
   return out;
 }

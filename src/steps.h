@@ -5,11 +5,11 @@
 #include <string>
 
 #include "format_number.h"
-#include "input.h"
 #include "solve.h"
 
 // The lines that --steps prints in place of the result lines, each ending in
-// "\n", as Windows-1250 bytes. S is solve(K): its roots are shown exactly as
-// the result lines show them. Every other value is exact for the equation as
-// typed and rounded once to the digits that are printed.
-std::string steps(const coefficients& k, const solution& s, exponent_width width);
+// "\n", as Windows-1250 bytes, for the solution S and its exact analysis.
+// Its roots are shown exactly as the result lines show them. Every other
+// value is exact for the equation as typed, written in simplest form where
+// that is short, and rounded once to the digits that are printed.
+std::string steps(const solution& s, exponent_width width);

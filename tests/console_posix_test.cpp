@@ -380,7 +380,7 @@ const std::string latin2_pause = "Naci\xB6nij dowolny klawisz, aby kontynuowa\xE
 // What --steps shows for 1 2 5, with each Polish letter, as UTF-8.
 const std::string steps_utf8 =
     "a = 1, b = 2, c = 5\r\n"
-    "delta = b^2 - 4ac = -16\r\n"
+    "delta = b^2 - 4ac = 2^2 - 4*1*5 = 4 - 20 = -16\r\n"
     "brak pierwiastków rzeczywistych\r\n"
     "p = -b / 2a = -1\r\n"
     "q = -delta / 4a = 4\r\n"
@@ -472,7 +472,7 @@ const locale_case locale_cases[] = {
      {"LC_ALL=C"},
      "1 2 5",
      "a = 1, b = 2, c = 5\r\n"
-     "delta = b^2 - 4ac = -16\r\n"
+     "delta = b^2 - 4ac = 2^2 - 4*1*5 = 4 - 20 = -16\r\n"
      "brak pierwiastkow rzeczywistych\r\n"
      "p = -b / 2a = -1\r\n"
      "q = -delta / 4a = 4\r\n"

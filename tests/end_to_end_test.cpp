@@ -170,19 +170,158 @@ std::string power_digits(unsigned base, unsigned n) {
   return {digits.rbegin(), digits.rend()};
 }
 
-// --steps: the work as a teacher writes it on the board, worked here by hand.
-// Every value is exact for the equation as typed, rounded once to six
-// digits; the root lines end as the result lines do.
+// --steps: the work as a teacher writes it on the board, worked here by hand:
+// the substitution, the exact value in simplest form, then the value
+// rounded once to six digits, as the result lines print numbers; an
+// equation typed in decimals worked in decimals, one typed in integers or
+// with fractions in fractions. The root lines end as the result lines do.
 std::vector<row> steps_rows() {
   const std::vector<std::string> steps = {"--steps"};
   const std::string no_factored_form = "posta\xE6 iloczynowa: nie istnieje\n";
   std::vector<row> rows = {
+      // The homework equations that the textbook sets.
+      {"HalvesAndQuarters", "2 -5 2\n",
+       "a = 2, b = -5, c = 2\n"
+       "delta = b^2 - 4ac = (-5)^2 - 4*2*2 = 25 - 16 = 9\n"
+       "pierwiastek z delty = sqrt(9) = 3\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (5 - 3) / 4 = 1/2 = 0.5\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (5 + 3) / 4 = 2\n"
+       "p = -b / 2a = 5/4 = 1.25\n"
+       "q = -delta / 4a = -9/8 = -1.125\n"
+       "W = (p, q) = (5/4, -9/8) = (1.25, -1.125)\n"
+       "posta\xE6 og\xF3lna: y = 2x^2 - 5x + 2\n"
+       "posta\xE6 kanoniczna: y = 2(x - 5/4)^2 - 9/8\n"
+       "posta\xE6 iloczynowa: y = 2(x - 1/2)(x - 2)\n"},
+      // An irrational root over one bar, and a factored form that holds it.
+      {"GoldenRoots", "1 -3 1\n",
+       "a = 1, b = -3, c = 1\n"
+       "delta = b^2 - 4ac = (-3)^2 - 4*1*1 = 9 - 4 = 5\n"
+       "pierwiastek z delty = sqrt(5) = 2.23607\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (3 - sqrt(5)) / 2 = 0.381966\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (3 + sqrt(5)) / 2 = 2.61803\n"
+       "p = -b / 2a = 3/2 = 1.5\n"
+       "q = -delta / 4a = -5/4 = -1.25\n"
+       "W = (p, q) = (3/2, -5/4) = (1.5, -1.25)\n"
+       "posta\xE6 og\xF3lna: y = x^2 - 3x + 1\n"
+       "posta\xE6 kanoniczna: y = (x - 3/2)^2 - 5/4\n"
+       "posta\xE6 iloczynowa: y = (x - (3 - sqrt(5))/2)(x - (3 + sqrt(5))/2)\n"},
+      // √20 = 2√5, and the common factor 2 cancelled.
+      {"SquareFactorOfFour", "1 -2 -4\n",
+       "a = 1, b = -2, c = -4\n"
+       "delta = b^2 - 4ac = (-2)^2 - 4*1*(-4) = 4 + 16 = 20\n"
+       "pierwiastek z delty = sqrt(20) = 2*sqrt(5) = 4.47214\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (2 - 2*sqrt(5)) / 2 = 1 - sqrt(5) = -1.23607\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (2 + 2*sqrt(5)) / 2 = 1 + sqrt(5) = 3.23607\n"
+       "p = -b / 2a = 1\n"
+       "q = -delta / 4a = -5\n"
+       "W = (p, q) = (1, -5)\n"
+       "posta\xE6 og\xF3lna: y = x^2 - 2x - 4\n"
+       "posta\xE6 kanoniczna: y = (x - 1)^2 - 5\n"
+       "posta\xE6 iloczynowa: y = (x - (1 - sqrt(5)))(x - (1 + sqrt(5)))\n"},
+      {"SquareFactorOfFourAgain", "1 -4 1\n",
+       "a = 1, b = -4, c = 1\n"
+       "delta = b^2 - 4ac = (-4)^2 - 4*1*1 = 16 - 4 = 12\n"
+       "pierwiastek z delty = sqrt(12) = 2*sqrt(3) = 3.4641\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (4 - 2*sqrt(3)) / 2 = 2 - sqrt(3) = 0.267949\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (4 + 2*sqrt(3)) / 2 = 2 + sqrt(3) = 3.73205\n"
+       "p = -b / 2a = 2\n"
+       "q = -delta / 4a = -3\n"
+       "W = (p, q) = (2, -3)\n"
+       "posta\xE6 og\xF3lna: y = x^2 - 4x + 1\n"
+       "posta\xE6 kanoniczna: y = (x - 2)^2 - 3\n"
+       "posta\xE6 iloczynowa: y = (x - (2 - sqrt(3)))(x - (2 + sqrt(3)))\n"},
+      {"SquareFactorOfThirtySix", "1 -2 -17\n",
+       "a = 1, b = -2, c = -17\n"
+       "delta = b^2 - 4ac = (-2)^2 - 4*1*(-17) = 4 + 68 = 72\n"
+       "pierwiastek z delty = sqrt(72) = 6*sqrt(2) = 8.48528\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (2 - 6*sqrt(2)) / 2 = 1 - 3*sqrt(2) = -3.24264\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (2 + 6*sqrt(2)) / 2 = 1 + 3*sqrt(2) = 5.24264\n"
+       "p = -b / 2a = 1\n"
+       "q = -delta / 4a = -18\n"
+       "W = (p, q) = (1, -18)\n"
+       "posta\xE6 og\xF3lna: y = x^2 - 2x - 17\n"
+       "posta\xE6 kanoniczna: y = (x - 1)^2 - 18\n"
+       "posta\xE6 iloczynowa: y = (x - (1 - 3*sqrt(2)))(x - (1 + 3*sqrt(2)))\n"},
+      // A fractional delta: √(32/9) = 4√2 / 3; roots with a negative
+      // first term fold their sign into the factor.
+      {"FractionalDeltaWithASquareFactor", "1 2/3 -7/9\n",
+       "a = 1, b = 2/3, c = -7/9\n"
+       "delta = b^2 - 4ac = (2/3)^2 - 4*1*(-7/9) = 4/9 + 28/9 = 32/9 = 3.55556\n"
+       "pierwiastek z delty = sqrt(32/9) = 4*sqrt(2)/3 = 1.88562\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-2/3 - 4*sqrt(2)/3) / 2 = (-1 - 2*sqrt(2))/3 = "
+       "-1.27614\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-2/3 + 4*sqrt(2)/3) / 2 = (-1 + 2*sqrt(2))/3 = "
+       "0.609476\n"
+       "p = -b / 2a = -1/3 = -0.333333\n"
+       "q = -delta / 4a = -8/9 = -0.888889\n"
+       "W = (p, q) = (-1/3, -8/9) = (-0.333333, -0.888889)\n"
+       "posta\xE6 og\xF3lna: y = x^2 + (2/3)x - 7/9\n"
+       "posta\xE6 kanoniczna: y = (x + 1/3)^2 - 8/9\n"
+       "posta\xE6 iloczynowa: y = (x + (1 + 2*sqrt(2))/3)(x + (1 - 2*sqrt(2))/3)\n"},
+      // y = (1/3)x^2 - x - 6, typed as the textbook writes it.
+      {"FractionCoefficient", "1/3 -1 -6\n",
+       "a = 1/3, b = -1, c = -6\n"
+       "delta = b^2 - 4ac = (-1)^2 - 4*(1/3)*(-6) = 1 + 8 = 9\n"
+       "pierwiastek z delty = sqrt(9) = 3\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (1 - 3) / (2/3) = -3\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (1 + 3) / (2/3) = 6\n"
+       "p = -b / 2a = 3/2 = 1.5\n"
+       "q = -delta / 4a = -27/4 = -6.75\n"
+       "W = (p, q) = (3/2, -27/4) = (1.5, -6.75)\n"
+       "posta\xE6 og\xF3lna: y = (1/3)x^2 - x - 6\n"
+       "posta\xE6 kanoniczna: y = (1/3)(x - 3/2)^2 - 27/4\n"
+       "posta\xE6 iloczynowa: y = (1/3)(x + 3)(x - 6)\n"},
+      // Typed in decimals, worked in decimals: 2.0625 is 33/16.
+      {"DecimalsWorkedInDecimals", "0.5 0.25 -1\n",
+       "a = 0.5, b = 0.25, c = -1\n"
+       "delta = b^2 - 4ac = 0.25^2 - 4*0.5*(-1) = 0.0625 + 2 = 2.0625\n"
+       "pierwiastek z delty = sqrt(2.0625) = sqrt(33)/4 = 1.43614\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-0.25 - sqrt(33)/4) / 1 = (-1 - sqrt(33))/4 = "
+       "-1.68614\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-0.25 + sqrt(33)/4) / 1 = (-1 + sqrt(33))/4 = "
+       "1.18614\n"
+       "p = -b / 2a = -0.25\n"
+       "q = -delta / 4a = -1.03125\n"
+       "W = (p, q) = (-0.25, -1.03125)\n"
+       "posta\xE6 og\xF3lna: y = 0.5x^2 + 0.25x - 1\n"
+       "posta\xE6 kanoniczna: y = 0.5(x + 0.25)^2 - 1.03125\n"
+       "posta\xE6 iloczynowa: y = 0.5(x + (1 + sqrt(33))/4)(x + (1 - sqrt(33))/4)\n"},
+      // The same equation in fractions: √(33/16) = √33 / 4.
+      {"FractionsWorkedInFractions", "1/2 1/4 -1\n",
+       "a = 1/2, b = 1/4, c = -1\n"
+       "delta = b^2 - 4ac = (1/4)^2 - 4*(1/2)*(-1) = 1/16 + 2 = 33/16 = 2.0625\n"
+       "pierwiastek z delty = sqrt(33/16) = sqrt(33)/4 = 1.43614\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-1/4 - sqrt(33)/4) / 1 = (-1 - sqrt(33))/4 = "
+       "-1.68614\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-1/4 + sqrt(33)/4) / 1 = (-1 + sqrt(33))/4 = "
+       "1.18614\n"
+       "p = -b / 2a = -1/4 = -0.25\n"
+       "q = -delta / 4a = -33/32 = -1.03125\n"
+       "W = (p, q) = (-1/4, -33/32) = (-0.25, -1.03125)\n"
+       "posta\xE6 og\xF3lna: y = (1/2)x^2 + (1/4)x - 1\n"
+       "posta\xE6 kanoniczna: y = (1/2)(x + 1/4)^2 - 33/32\n"
+       "posta\xE6 iloczynowa: y = (1/2)(x + (1 + sqrt(33))/4)(x + (1 - sqrt(33))/4)\n"},
+      // A negative a: x1 is the larger root, over a negative 2a.
+      {"NegativeLeadingCoefficient", "-2 4 1\n",
+       "a = -2, b = 4, c = 1\n"
+       "delta = b^2 - 4ac = 4^2 - 4*(-2)*1 = 16 + 8 = 24\n"
+       "pierwiastek z delty = sqrt(24) = 2*sqrt(6) = 4.89898\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-4 - 2*sqrt(6)) / (-4) = (2 + sqrt(6))/2 = "
+       "2.22474\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-4 + 2*sqrt(6)) / (-4) = (2 - sqrt(6))/2 = "
+       "-0.224745\n"
+       "p = -b / 2a = 1\n"
+       "q = -delta / 4a = 3\n"
+       "W = (p, q) = (1, 3)\n"
+       "posta\xE6 og\xF3lna: y = -2x^2 + 4x + 1\n"
+       "posta\xE6 kanoniczna: y = -2(x - 1)^2 + 3\n"
+       "posta\xE6 iloczynowa: y = -2(x - (2 + sqrt(6))/2)(x - (2 - sqrt(6))/2)\n"},
       {"TwoRoots", "2 -4 -6\n",
        "a = 2, b = -4, c = -6\n"
-       "delta = b^2 - 4ac = 64\n"
-       "pierwiastek z delty = 8\n"
-       "x1 = (-b - pierwiastek z delty) / 2a = -1\n"
-       "x2 = (-b + pierwiastek z delty) / 2a = 3\n"
+       "delta = b^2 - 4ac = (-4)^2 - 4*2*(-6) = 16 + 48 = 64\n"
+       "pierwiastek z delty = sqrt(64) = 8\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (4 - 8) / 4 = -1\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (4 + 8) / 4 = 3\n"
        "p = -b / 2a = 1\n"
        "q = -delta / 4a = -8\n"
        "W = (p, q) = (1, -8)\n"
@@ -191,23 +330,23 @@ std::vector<row> steps_rows() {
        "posta\xE6 iloczynowa: y = 2(x + 1)(x - 3)\n"},
       {"LeadingOneIsNotWritten", "1 -3 2\n",
        "a = 1, b = -3, c = 2\n"
-       "delta = b^2 - 4ac = 1\n"
-       "pierwiastek z delty = 1\n"
-       "x1 = (-b - pierwiastek z delty) / 2a = 1\n"
-       "x2 = (-b + pierwiastek z delty) / 2a = 2\n"
-       "p = -b / 2a = 1.5\n"
-       "q = -delta / 4a = -0.25\n"
-       "W = (p, q) = (1.5, -0.25)\n"
+       "delta = b^2 - 4ac = (-3)^2 - 4*1*2 = 9 - 8 = 1\n"
+       "pierwiastek z delty = sqrt(1) = 1\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (3 - 1) / 2 = 1\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (3 + 1) / 2 = 2\n"
+       "p = -b / 2a = 3/2 = 1.5\n"
+       "q = -delta / 4a = -1/4 = -0.25\n"
+       "W = (p, q) = (3/2, -1/4) = (1.5, -0.25)\n"
        "posta\xE6 og\xF3lna: y = x^2 - 3x + 2\n"
-       "posta\xE6 kanoniczna: y = (x - 1.5)^2 - 0.25\n"
+       "posta\xE6 kanoniczna: y = (x - 3/2)^2 - 1/4\n"
        "posta\xE6 iloczynowa: y = (x - 1)(x - 2)\n"},
       // a = −1 is a bare minus; p = 0 leaves x^2, b = 0 no x term.
       {"MinusOneAndZeroVertexAbscissa", "-1 0 4\n",
        "a = -1, b = 0, c = 4\n"
-       "delta = b^2 - 4ac = 16\n"
-       "pierwiastek z delty = 4\n"
-       "x1 = (-b - pierwiastek z delty) / 2a = 2\n"
-       "x2 = (-b + pierwiastek z delty) / 2a = -2\n"
+       "delta = b^2 - 4ac = 0^2 - 4*(-1)*4 = 0 + 16 = 16\n"
+       "pierwiastek z delty = sqrt(16) = 4\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (0 - 4) / (-2) = 2\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (0 + 4) / (-2) = -2\n"
        "p = -b / 2a = 0\n"
        "q = -delta / 4a = 4\n"
        "W = (p, q) = (0, 4)\n"
@@ -216,7 +355,7 @@ std::vector<row> steps_rows() {
        "posta\xE6 iloczynowa: y = -(x - 2)(x + 2)\n"},
       {"NoRealRoots", "1 2 5\n",
        "a = 1, b = 2, c = 5\n"
-       "delta = b^2 - 4ac = -16\n"
+       "delta = b^2 - 4ac = 2^2 - 4*1*5 = 4 - 20 = -16\n"
        "brak pierwiastk\xF3w rzeczywistych\n"
        "p = -b / 2a = -1\n"
        "q = -delta / 4a = 4\n"
@@ -227,8 +366,8 @@ std::vector<row> steps_rows() {
       // (x + 0.35)²: on the doubles, delta is −5.6e-17.
       {"TypedPerfectSquare", "1 0.7 0.1225\n",
        "a = 1, b = 0.7, c = 0.1225\n"
-       "delta = b^2 - 4ac = 0\n"
-       "x0 = -b / 2a = -0.35\n"
+       "delta = b^2 - 4ac = 0.7^2 - 4*1*0.1225 = 0.49 - 0.49 = 0\n"
+       "x0 = -b / 2a = -0.7 / 2 = -0.35\n"
        "p = -b / 2a = -0.35\n"
        "q = -delta / 4a = 0\n"
        "W = (p, q) = (-0.35, 0)\n"
@@ -238,21 +377,32 @@ std::vector<row> steps_rows() {
       // (x + 0.55)²: on the doubles, delta is 2.2e-16.
       {"TypedPerfectSquareDoublesSeeTwoRoots", "1 1.1 0.3025\n",
        "a = 1, b = 1.1, c = 0.3025\n"
-       "delta = b^2 - 4ac = 0\n"
-       "x0 = -b / 2a = -0.55\n"
+       "delta = b^2 - 4ac = 1.1^2 - 4*1*0.3025 = 1.21 - 1.21 = 0\n"
+       "x0 = -b / 2a = -1.1 / 2 = -0.55\n"
        "p = -b / 2a = -0.55\n"
        "q = -delta / 4a = 0\n"
        "W = (p, q) = (-0.55, 0)\n"
        "posta\xE6 og\xF3lna: y = x^2 + 1.1x + 0.3025\n"
        "posta\xE6 kanoniczna: y = (x + 0.55)^2\n"
        "posta\xE6 iloczynowa: y = (x + 0.55)^2\n"},
+      // x0 = 3/2 in fractions, from 12 / 8.
+      {"DoubleRootInLowestTerms", "4 -12 9\n",
+       "a = 4, b = -12, c = 9\n"
+       "delta = b^2 - 4ac = (-12)^2 - 4*4*9 = 144 - 144 = 0\n"
+       "x0 = -b / 2a = 12 / 8 = 3/2 = 1.5\n"
+       "p = -b / 2a = 3/2 = 1.5\n"
+       "q = -delta / 4a = 0\n"
+       "W = (p, q) = (3/2, 0) = (1.5, 0)\n"
+       "posta\xE6 og\xF3lna: y = 4x^2 - 12x + 9\n"
+       "posta\xE6 kanoniczna: y = 4(x - 3/2)^2\n"
+       "posta\xE6 iloczynowa: y = 4(x - 3/2)^2\n"},
       // A zero root is a bare x, written first; the result line keeps its −0.
       {"ZeroRootOfNegativeA", "-3 6 0\n",
        "a = -3, b = 6, c = 0\n"
-       "delta = b^2 - 4ac = 36\n"
-       "pierwiastek z delty = 6\n"
-       "x1 = (-b - pierwiastek z delty) / 2a = 2\n"
-       "x2 = (-b + pierwiastek z delty) / 2a = -0\n"
+       "delta = b^2 - 4ac = 6^2 - 4*(-3)*0 = 36 - 0 = 36\n"
+       "pierwiastek z delty = sqrt(36) = 6\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-6 - 6) / (-6) = 2\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-6 + 6) / (-6) = -0\n"
        "p = -b / 2a = 1\n"
        "q = -delta / 4a = 3\n"
        "W = (p, q) = (1, 3)\n"
@@ -261,8 +411,8 @@ std::vector<row> steps_rows() {
        "posta\xE6 iloczynowa: y = -3x(x - 2)\n"},
       {"DoubleRootAtZero", "-2 0 0\n",
        "a = -2, b = 0, c = 0\n"
-       "delta = b^2 - 4ac = 0\n"
-       "x0 = -b / 2a = 0\n"
+       "delta = b^2 - 4ac = 0^2 - 4*(-2)*0 = 0 - 0 = 0\n"
+       "x0 = -b / 2a = 0 / (-4) = 0\n"
        "p = -b / 2a = 0\n"
        "q = -delta / 4a = 0\n"
        "W = (p, q) = (0, 0)\n"
@@ -272,47 +422,69 @@ std::vector<row> steps_rows() {
       // p = 1.234565 exactly: rounded once, ties to even.
       {"VertexOnATie", "1 -2.46913 0\n",
        "a = 1, b = -2.46913, c = 0\n"
-       "delta = b^2 - 4ac = 6.0966\n"
-       "pierwiastek z delty = 2.46913\n"
-       "x1 = (-b - pierwiastek z delty) / 2a = 0\n"
-       "x2 = (-b + pierwiastek z delty) / 2a = 2.46913\n"
-       "p = -b / 2a = 1.23456\n"
-       "q = -delta / 4a = -1.52415\n"
-       "W = (p, q) = (1.23456, -1.52415)\n"
+       "delta = b^2 - 4ac = (-2.46913)^2 - 4*1*0 = 6.0966029569 - 0 = 6.0966029569 = 6.0966\n"
+       "pierwiastek z delty = sqrt(6.0966029569) = 2.46913\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (2.46913 - 2.46913) / 2 = 0\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (2.46913 + 2.46913) / 2 = 2.46913\n"
+       "p = -b / 2a = 1.234565 = 1.23456\n"
+       "q = -delta / 4a = -1.524150739225 = -1.52415\n"
+       "W = (p, q) = (1.234565, -1.524150739225) = (1.23456, -1.52415)\n"
        "posta\xE6 og\xF3lna: y = x^2 - 2.46913x\n"
-       "posta\xE6 kanoniczna: y = (x - 1.23456)^2 - 1.52415\n"
+       "posta\xE6 kanoniczna: y = (x - 1.234565)^2 - 1.524150739225\n"
        "posta\xE6 iloczynowa: y = x(x - 2.46913)\n"},
-      // √(10^11 + 1) = 316227.766…; a number in scientific notation
-      // before an x takes a "*".
+      // √(10^11 + 1) = 11√826446281 = 316227.766…; a number in scientific
+      // notation before an x takes a "*".
       {"ScientificCoefficients", "2.5e10 1 -1\n",
        "a = 2.5e+010, b = 1, c = -1\n"
-       "delta = b^2 - 4ac = 1e+011\n"
-       "pierwiastek z delty = 316228\n"
-       "x1 = (-b - pierwiastek z delty) / 2a = -6.32458e-006\n"
-       "x2 = (-b + pierwiastek z delty) / 2a = 6.32454e-006\n"
-       "p = -b / 2a = -2e-011\n"
-       "q = -delta / 4a = -1\n"
-       "W = (p, q) = (-2e-011, -1)\n"
+       "delta = b^2 - 4ac = 1^2 - 4*2.5e+010*(-1) = 1 + 100000000000 = 100000000001 = 1e+011\n"
+       "pierwiastek z delty = sqrt(100000000001) = 11*sqrt(826446281) = 316228\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-1 - 11*sqrt(826446281)) / 50000000000 = "
+       "-6.32458e-006\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-1 + 11*sqrt(826446281)) / 50000000000 = "
+       "6.32454e-006\n"
+       "p = -b / 2a = -1/50000000000 = -2e-011\n"
+       "q = -delta / 4a = -100000000001/100000000000 = -1\n"
+       "W = (p, q) = (-1/50000000000, -100000000001/100000000000) = (-2e-011, -1)\n"
        "posta\xE6 og\xF3lna: y = 2.5e+010*x^2 + x - 1\n"
-       "posta\xE6 kanoniczna: y = 2.5e+010(x + 2e-011)^2 - 1\n"
-       "posta\xE6 iloczynowa: y = 2.5e+010(x + 6.32458e-006)(x - 6.32454e-006)\n"},
-      // Delta is 1e600 − 4e600, far beyond the doubles, and exact.
+       "posta\xE6 kanoniczna: y = 2.5e+010(x + 1/50000000000)^2 - 100000000001/100000000000\n"
+       "posta\xE6 iloczynowa: y = 2.5e+010(x + (1 + 11*sqrt(826446281))/50000000000)"
+       "(x + (1 - 11*sqrt(826446281))/50000000000)\n"},
+      // With PRINTF_EXPONENT_DIGITS=2 every exponent of every line has two
+      // digits, the forms' coefficients too.
+      {"ScientificCoefficientsTwoExponentDigits", "2.5e10 1 -1\n",
+       "a = 2.5e+10, b = 1, c = -1\n"
+       "delta = b^2 - 4ac = 1^2 - 4*2.5e+10*(-1) = 1 + 100000000000 = 100000000001 = 1e+11\n"
+       "pierwiastek z delty = sqrt(100000000001) = 11*sqrt(826446281) = 316228\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-1 - 11*sqrt(826446281)) / 50000000000 = "
+       "-6.32458e-06\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-1 + 11*sqrt(826446281)) / 50000000000 = "
+       "6.32454e-06\n"
+       "p = -b / 2a = -1/50000000000 = -2e-11\n"
+       "q = -delta / 4a = -100000000001/100000000000 = -1\n"
+       "W = (p, q) = (-1/50000000000, -100000000001/100000000000) = (-2e-11, -1)\n"
+       "posta\xE6 og\xF3lna: y = 2.5e+10*x^2 + x - 1\n"
+       "posta\xE6 kanoniczna: y = 2.5e+10(x + 1/50000000000)^2 - 100000000001/100000000000\n"
+       "posta\xE6 iloczynowa: y = 2.5e+10(x + (1 + 11*sqrt(826446281))/50000000000)"
+       "(x + (1 - 11*sqrt(826446281))/50000000000)\n",
+       {"PRINTF_EXPONENT_DIGITS=2"}},
+      // Delta is 1e600 − 4e600, far beyond the doubles, and exact; too long
+      // to write out, it is only rounded.
       {"DeltaBeyondTheDoubles", "1e300 1e300 1e300\n",
        "a = 1e+300, b = 1e+300, c = 1e+300\n"
        "delta = b^2 - 4ac = -3e+600\n"
        "brak pierwiastk\xF3w rzeczywistych\n"
-       "p = -b / 2a = -0.5\n"
+       "p = -b / 2a = -1/2 = -0.5\n"
        "q = -delta / 4a = 7.5e+299\n"
        "W = (p, q) = (-0.5, 7.5e+299)\n"
        "posta\xE6 og\xF3lna: y = 1e+300*x^2 + 1e+300*x + 1e+300\n"
-       "posta\xE6 kanoniczna: y = 1e+300(x + 0.5)^2 + 7.5e+299\n" +
+       "posta\xE6 kanoniczna: y = 1e+300(x + 1/2)^2 + 7.5e+299\n" +
            no_factored_form},
       {"DeltaBelowTheDoubles", "1e-300 0 -1e-300\n",
        "a = 1e-300, b = 0, c = -1e-300\n"
-       "delta = b^2 - 4ac = 4e-600\n"
-       "pierwiastek z delty = 2e-300\n"
-       "x1 = (-b - pierwiastek z delty) / 2a = -1\n"
-       "x2 = (-b + pierwiastek z delty) / 2a = 1\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1e-300*(-1e-300) = 0 + 4e-600 = 4e-600\n"
+       "pierwiastek z delty = sqrt(4e-600) = 2e-300\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (0 - 2e-300) / 2e-300 = -1\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (0 + 2e-300) / 2e-300 = 1\n"
        "p = -b / 2a = 0\n"
        "q = -delta / 4a = -1e-300\n"
        "W = (p, q) = (0, -1e-300)\n"
@@ -332,7 +504,35 @@ std::vector<row> steps_rows() {
        "W = (p, q) = (-5e+599, -2.5e+899)\n"
        "posta\xE6 og\xF3lna: y = 1e-300*x^2 + 1e+300*x + 1e-300\n"
        "posta\xE6 kanoniczna: y = 1e-300(x + 5e+599)^2 - 2.5e+899\n"},
-      // The echo shows what was read, rounded once.
+      // The roots 0, with a's sign, and −1e600: the root line shows −1e600
+      // exactly before the result line's −inf, and the factored form holds it.
+      {"InfiniteRootShownExactly", "1e-300 1e300 0\n",
+       "a = 1e-300, b = 1e+300, c = 0\n"
+       "delta = b^2 - 4ac = (1e+300)^2 - 4*1e-300*0 = 1e+600 - 0 = 1e+600\n"
+       "pierwiastek z delty = sqrt(1e+600) = 1e+300\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-1e+300 - 1e+300) / 2e-300 = -1e+600 = -inf\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-1e+300 + 1e+300) / 2e-300 = 0\n"
+       "p = -b / 2a = -5e+599\n"
+       "q = -delta / 4a = -2.5e+899\n"
+       "W = (p, q) = (-5e+599, -2.5e+899)\n"
+       "posta\xE6 og\xF3lna: y = 1e-300*x^2 + 1e+300*x\n"
+       "posta\xE6 kanoniczna: y = 1e-300(x + 5e+599)^2 - 2.5e+899\n"
+       "posta\xE6 iloczynowa: y = 1e-300*x(x + 1e+600)\n"},
+      // Only one root is zero: the other, −1e-600, prints as −0 but is
+      // shown exactly, and so in the factored form; never 1e+300*xx.
+      {"TinyRootIsNoZero", "1e300 1e-300 0\n",
+       "a = 1e+300, b = 1e-300, c = 0\n"
+       "delta = b^2 - 4ac = (1e-300)^2 - 4*1e+300*0 = 1e-600 - 0 = 1e-600\n"
+       "pierwiastek z delty = sqrt(1e-600) = 1e-300\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-1e-300 - 1e-300) / 2e+300 = -1e-600 = -0\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-1e-300 + 1e-300) / 2e+300 = 0\n"
+       "p = -b / 2a = -5e-601\n"
+       "q = -delta / 4a = -2.5e-901\n"
+       "W = (p, q) = (-5e-601, -2.5e-901)\n"
+       "posta\xE6 og\xF3lna: y = 1e+300*x^2 + 1e-300*x\n"
+       "posta\xE6 kanoniczna: y = 1e+300(x + 5e-601)^2 - 2.5e-901\n"
+       "posta\xE6 iloczynowa: y = 1e+300*x(x + 1e-600)\n"},
+      // The echo shows what was read, rounded once where it is too long.
       {"LongCoefficientIsRounded", "1.23456789012345678901234567890 0 0\n",
        "a = 1.23457, b = 0, c = 0\n"
        "delta = b^2 - 4ac = 0\n"
@@ -346,24 +546,24 @@ std::vector<row> steps_rows() {
       {"TwoExponentDigits",
        "1 0 -1e12\n",
        "a = 1, b = 0, c = -1e+12\n"
-       "delta = b^2 - 4ac = 4e+12\n"
-       "pierwiastek z delty = 2e+06\n"
-       "x1 = (-b - pierwiastek z delty) / 2a = -1e+06\n"
-       "x2 = (-b + pierwiastek z delty) / 2a = 1e+06\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1*(-1e+12) = 0 + 4000000000000 = 4000000000000 = 4e+12\n"
+       "pierwiastek z delty = sqrt(4000000000000) = 2000000 = 2e+06\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (0 - 2000000) / 2 = -1000000 = -1e+06\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (0 + 2000000) / 2 = 1000000 = 1e+06\n"
        "p = -b / 2a = 0\n"
-       "q = -delta / 4a = -1e+12\n"
-       "W = (p, q) = (0, -1e+12)\n"
+       "q = -delta / 4a = -1000000000000 = -1e+12\n"
+       "W = (p, q) = (0, -1000000000000) = (0, -1e+12)\n"
        "posta\xE6 og\xF3lna: y = x^2 - 1e+12\n"
-       "posta\xE6 kanoniczna: y = x^2 - 1e+12\n"
-       "posta\xE6 iloczynowa: y = (x + 1e+06)(x - 1e+06)\n",
+       "posta\xE6 kanoniczna: y = x^2 - 1000000000000\n"
+       "posta\xE6 iloczynowa: y = (x + 1000000)(x - 1000000)\n",
        {"PRINTF_EXPONENT_DIGITS=2"}},
       // 0.1 prints with the digits of 1: still written.
       {"TenthIsWritten", "0.1 0 -0.1\n",
        "a = 0.1, b = 0, c = -0.1\n"
-       "delta = b^2 - 4ac = 0.04\n"
-       "pierwiastek z delty = 0.2\n"
-       "x1 = (-b - pierwiastek z delty) / 2a = -1\n"
-       "x2 = (-b + pierwiastek z delty) / 2a = 1\n"
+       "delta = b^2 - 4ac = 0^2 - 4*0.1*(-0.1) = 0 + 0.04 = 0.04\n"
+       "pierwiastek z delty = sqrt(0.04) = 0.2\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (0 - 0.2) / 0.2 = -1\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (0 + 0.2) / 0.2 = 1\n"
        "p = -b / 2a = 0\n"
        "q = -delta / 4a = -0.1\n"
        "W = (p, q) = (0, -0.1)\n"
@@ -372,18 +572,18 @@ std::vector<row> steps_rows() {
        "posta\xE6 iloczynowa: y = 0.1(x + 1)(x - 1)\n"},
       {"ScientificBeforeABareX", "2e-10 -4e-10 0\n",
        "a = 2e-010, b = -4e-010, c = 0\n"
-       "delta = b^2 - 4ac = 1.6e-019\n"
-       "pierwiastek z delty = 4e-010\n"
-       "x1 = (-b - pierwiastek z delty) / 2a = 0\n"
-       "x2 = (-b + pierwiastek z delty) / 2a = 2\n"
+       "delta = b^2 - 4ac = (-4e-010)^2 - 4*2e-010*0 = 1.6e-019 - 0 = 1.6e-019\n"
+       "pierwiastek z delty = sqrt(1.6e-019) = 4e-010\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (4e-010 - 4e-010) / 4e-010 = 0\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (4e-010 + 4e-010) / 4e-010 = 2\n"
        "p = -b / 2a = 1\n"
        "q = -delta / 4a = -2e-010\n"
        "W = (p, q) = (1, -2e-010)\n"
        "posta\xE6 og\xF3lna: y = 2e-010*x^2 - 4e-010*x\n"
        "posta\xE6 kanoniczna: y = 2e-010(x - 1)^2 - 2e-010\n"
        "posta\xE6 iloczynowa: y = 2e-010*x(x - 2)\n"},
-      // x2 is −1e-600, shown as the double it rounds to: −0, which is no
-      // true zero to put in a factor.
+      // x2 is −1e-600 + 1e-1500, shown as the double it rounds to: −0,
+      // which is no true zero to put in a factor, and too long to write.
       {"RootBelowTheDoublesLeavesNoFactoredForm", "1e300 1e300 1e-300\n",
        "a = 1e+300, b = 1e+300, c = 1e-300\n"
        "delta = b^2 - 4ac = 1e+600\n"
@@ -395,26 +595,26 @@ std::vector<row> steps_rows() {
        "W = (p, q) = (-0.5, -2.5e+299)\n"
        "posta\xE6 og\xF3lna: y = 1e+300*x^2 + 1e+300*x + 1e-300\n"
        "posta\xE6 kanoniczna: y = 1e+300(x + 0.5)^2 - 2.5e+299\n"},
-      // b is 1.234565, a tie, and rounds down to even; √delta is a
-      // whisker above it, 1.234565 + 1.6e-30, and only a root narrowed past
-      // the tie rounds it up. p is a tie too.
+      // b is 1.234565, a tie, which its rounding would take down to even;
+      // √delta is a whisker above it, 1.234565 + 1.6e-30, and only a root
+      // narrowed past the tie rounds it up. p is a tie too.
       {"SquareRootAWhiskerAboveATie", "1 1.234565 -1e-30\n",
-       "a = 1, b = 1.23456, c = -1e-030\n"
+       "a = 1, b = 1.234565, c = -1e-030\n"
        "delta = b^2 - 4ac = 1.52415\n"
        "pierwiastek z delty = 1.23457\n"
        "x1 = (-b - pierwiastek z delty) / 2a = -1.23457\n"
        "x2 = (-b + pierwiastek z delty) / 2a = 8.10002e-031\n"
-       "p = -b / 2a = -0.617282\n"
+       "p = -b / 2a = -0.6172825 = -0.617282\n"
        "q = -delta / 4a = -0.381038\n"
        "W = (p, q) = (-0.617282, -0.381038)\n"
-       "posta\xE6 og\xF3lna: y = x^2 + 1.23456x - 1e-030\n"
-       "posta\xE6 kanoniczna: y = (x + 0.617282)^2 - 0.381038\n"
-       "posta\xE6 iloczynowa: y = (x + 1.23457)(x - 8.10002e-031)\n"},
+       "posta\xE6 og\xF3lna: y = x^2 + 1.234565x - 1e-030\n"
+       "posta\xE6 kanoniczna: y = (x + 0.6172825)^2 - 0.381038\n"},
       // Delta is 10^-497, just below 2^-1650: its power of ten is found
-      // exactly, not from a rough estimate of log10 2.
+      // exactly, not from a rough estimate of log10 2. Its root, 10^-248.5,
+      // has no exact form here, nor have the roots: no factored form.
       {"DeltaFarBelowTheDoubles", "1e-200 0 -2.5e-298\n",
        "a = 1e-200, b = 0, c = -2.5e-298\n"
-       "delta = b^2 - 4ac = 1e-497\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1e-200*(-2.5e-298) = 0 + 1e-497 = 1e-497\n"
        "pierwiastek z delty = 3.16228e-249\n"
        "x1 = (-b - pierwiastek z delty) / 2a = -1.58114e-049\n"
        "x2 = (-b + pierwiastek z delty) / 2a = 1.58114e-049\n"
@@ -422,30 +622,34 @@ std::vector<row> steps_rows() {
        "q = -delta / 4a = -2.5e-298\n"
        "W = (p, q) = (0, -2.5e-298)\n"
        "posta\xE6 og\xF3lna: y = 1e-200*x^2 - 2.5e-298\n"
-       "posta\xE6 kanoniczna: y = 1e-200*x^2 - 2.5e-298\n"
-       "posta\xE6 iloczynowa: y = 1e-200(x + 1.58114e-049)(x - 1.58114e-049)\n"},
+       "posta\xE6 kanoniczna: y = 1e-200*x^2 - 2.5e-298\n"},
       // 2^-1060 x² + 2^-29 x + 2^1000, typed in full: a square whose double
       // root, −2^1030, lies beyond the doubles. p is exact; the result line
-      // shows −inf, and no form carries it.
+      // shows −inf, and no form carries it. b = 2^-29 has 21 digits, all
+      // written.
       {"DoubleRootBeyondTheDoubles",
        power_digits(5, 1060) + "e-1060 " + power_digits(5, 29) + "e-29 " + power_digits(2, 1000) +
            "\n",
-       "a = 8.09477e-320, b = 1.86265e-009, c = 1.07151e+301\n"
+       "a = 8.09477e-320, b = 1.86264514923095703125e-009, c = 1.07151e+301\n"
        "delta = b^2 - 4ac = 0\n"
        "x0 = -b / 2a = -inf\n"
        "p = -b / 2a = -1.15052e+310\n"
        "q = -delta / 4a = 0\n"
        "W = (p, q) = (-1.15052e+310, 0)\n"
-       "posta\xE6 og\xF3lna: y = 8.09477e-320*x^2 + 1.86265e-009*x + 1.07151e+301\n"
+       "posta\xE6 og\xF3lna: y = 8.09477e-320*x^2 + 1.86264514923095703125e-009*x + "
+       "1.07151e+301\n"
        "posta\xE6 kanoniczna: y = 8.09477e-320(x + 1.15052e+310)^2\n"},
       {"LinearEquation", "0 1 1\n", data_error + "a = 0: r\xF3wnanie nie jest kwadratowe\n"},
+      {"LinearEquationTypedAsAFraction", "0/7 1 1\n",
+       data_error + "a = 0: r\xF3wnanie nie jest kwadratowe\n"},
       {"UnreadableCoefficient", "1 x 1\n", data_error},
+      {"ZeroDenominator", "1/0 1 1\n", data_error},
       // Another argument, as a file dropped on the program, changes nothing.
       {"AmongOtherArguments",
        "1 2 1\n",
        "a = 1, b = 2, c = 1\n"
-       "delta = b^2 - 4ac = 0\n"
-       "x0 = -b / 2a = -1\n"
+       "delta = b^2 - 4ac = 2^2 - 4*1*1 = 4 - 4 = 0\n"
+       "x0 = -b / 2a = -2 / 2 = -1\n"
        "p = -b / 2a = -1\n"
        "q = -delta / 4a = 0\n"
        "W = (p, q) = (-1, 0)\n"
@@ -454,6 +658,20 @@ std::vector<row> steps_rows() {
        "posta\xE6 iloczynowa: y = (x + 1)^2\n",
        {},
        {"C:\\dane.txt", "--steps"}},
+      // Asked twice, the work is still shown.
+      {"AskedTwice",
+       "1 2 1\n",
+       "a = 1, b = 2, c = 1\n"
+       "delta = b^2 - 4ac = 2^2 - 4*1*1 = 4 - 4 = 0\n"
+       "x0 = -b / 2a = -2 / 2 = -1\n"
+       "p = -b / 2a = -1\n"
+       "q = -delta / 4a = 0\n"
+       "W = (p, q) = (-1, 0)\n"
+       "posta\xE6 og\xF3lna: y = x^2 + 2x + 1\n"
+       "posta\xE6 kanoniczna: y = (x + 1)^2\n"
+       "posta\xE6 iloczynowa: y = (x + 1)^2\n",
+       {},
+       {"--steps", "--steps"}},
   };
   for (row& r : rows) {
     if (r.args.empty()) r.args = steps;

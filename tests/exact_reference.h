@@ -37,6 +37,14 @@ inline mpq_class decimal_value(const std::string& text) {
   return negative ? mpq_class(-v) : v;
 }
 
+// The exact value of a coefficient as typed: a decimal, or a fraction of two
+// with a bar between them.
+inline mpq_class typed_value(const std::string& text) {
+  const auto bar = text.find('/');
+  if (bar == std::string::npos) return decimal_value(text);
+  return decimal_value(text.substr(0, bar)) / decimal_value(text.substr(bar + 1));
+}
+
 // A finite double, exactly.
 inline mpq_class exact(double v) { return mpq_class(v); }
 

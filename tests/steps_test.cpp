@@ -6,8 +6,7 @@
 // rounding's midpoints, and the roots read as the result lines print them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "report.h"
 #include "solve.h"
 #include "steps.h"
+#include "work_checker.h"
 
 namespace {
 
@@ -46,179 +46,20 @@ std::string decimal_text(const mpq_class& x) {
   return scaled.get_num().get_str() + (places == 0 ? "" : "e-" + std::to_string(places));
 }
 
-// A number as printed, read back: zero, or (−1)^negative × digits ×
-// 10^(exponent − 5) with six digits.
-struct printed_value {
-  bool valid = false;
-  bool zero = false;
-  bool negative = false;
-  long digits = 0;
-  long exponent = 0;
-};
-
-printed_value read_printed(std::string text) {
-  printed_value v;
-  if (!text.empty() && text[0] == '-') {
-    v.negative = true;
-    text.erase(0, 1);
-  }
-  long power = 0;
-  if (const auto e = text.find('e'); e != std::string::npos) {
-    power = std::stol(text.substr(e + 1));
-    text.erase(e);
-  }
-  const auto point = text.find('.');
-  const long whole = static_cast<long>(point == std::string::npos ? text.size() : point);
-  if (point != std::string::npos) text.erase(point, 1);
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return v;
-  const auto first = text.find_first_not_of('0');
-  v.valid = true;
-  if (first == std::string::npos) {
-    v.zero = true;
-    return v;
-  }
-  std::string significant = text.substr(first);
-  if (significant.size() > 6) v.valid = false;
-  significant.resize(6, '0');
-  v.digits = std::stol(significant);
-  v.exponent = whole - 1 - static_cast<long>(first) + power;
-  return v;
-}
-
-// The midpoints between V and its six-digit neighbours, in magnitude.
-void midpoints(const printed_value& v, mpq_class& low, mpq_class& high) {
-  const mpq_class unit = power_of_ten_q(v.exponent - 5);
-  // Below 100000 the neighbour is 999999 of the next lower power of ten.
-  low = v.digits == 100000 ? mpq_class(mpq_class(1999999, 2) * unit / 10)
-                           : mpq_class(mpq_class(2 * v.digits - 1, 2) * unit);
-  high = mpq_class(2 * v.digits + 1, 2) * unit;
-}
-
-// Whether X, rounded once to six digits with ties to even, prints as TEXT;
-// zero as "0", never "-0".
-testing::AssertionResult rounds_to(const mpq_class& x, const std::string& text) {
-  const printed_value v = read_printed(text);
-  if (!v.valid) return testing::AssertionFailure() << "'" << text << "' is no printed number";
-  if (sgn(x) == 0) {
-    if (v.zero && !v.negative) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "'" << text << "' for 0";
-  }
-  const mpq_class magnitude = abs(x);
-  mpq_class low;
-  mpq_class high;
-  midpoints(v, low, high);
-  const bool inside = !v.zero && v.negative == (sgn(x) < 0) && magnitude >= low &&
-                      magnitude <= high &&
-                      ((magnitude != low && magnitude != high) || v.digits % 2 == 0);
-  if (inside) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "'" << text << "' for " << x.get_d();
-}
-
-// Whether √D, rounded once to six digits, prints as TEXT: the midpoints'
-// squares must hold D between them.
-testing::AssertionResult square_root_rounds_to(const mpq_class& d, const std::string& text) {
-  const printed_value v = read_printed(text);
-  if (!v.valid || v.zero || v.negative)
-    return testing::AssertionFailure() << "'" << text << "' is no positive printed number";
-  mpq_class low;
-  mpq_class high;
-  midpoints(v, low, high);
-  const mpq_class low2 = low * low;
-  const mpq_class high2 = high * high;
-  if (d >= low2 && d <= high2 && ((d != low2 && d != high2) || v.digits % 2 == 0))
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "'" << text << "' for the root of " << d.get_d();
-}
-
-// The lines of the work by their labels: the text after each label.
-std::map<std::string, std::string> read_lines(const std::string& work) {
-  const char* labels[] = {"a = ",
-                          "delta = b^2 - 4ac = ",
-                          "pierwiastek z delty = ",
-                          "x1 = (-b - pierwiastek z delty) / 2a = ",
-                          "x2 = (-b + pierwiastek z delty) / 2a = ",
-                          "x0 = -b / 2a = ",
-                          "p = -b / 2a = ",
-                          "q = -delta / 4a = ",
-                          "W = (p, q) = ",
-                          "posta\xE6 og\xF3lna: ",
-                          "posta\xE6 kanoniczna: ",
-                          "posta\xE6 iloczynowa: ",
-                          "brak pierwiastk\xF3w rzeczywistych"};
-  std::map<std::string, std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = work.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string line = work.substr(start, end - start);
-    bool known = false;
-    for (const char* label : labels) {
-      if (line.rfind(label, 0) == 0) {
-        lines[label] = line.substr(std::string(label).size());
-        known = true;
-        break;
-      }
-    }
-    if (!known) lines["?"] += line;
-  }
-  if (start != work.size()) lines["?"] += "(no line end)";
-  return lines;
-}
-
-// The text after LABEL in REPORT's lines.
-std::string result_value(const std::string& report, const std::string& label) {
-  const auto at = report.find(label);
-  if (at == std::string::npos) return "(none)";
-  const auto end = report.find('\n', at);
-  return report.substr(at + label.size(), end - at - label.size());
-}
-
-// Checks every value of the work for T against the exact reference.
-void check_work(const typed& t) {
+// Checks the work for T against the exact reference; WITHIN_LIMITS where
+// the documented limits promise every exact form. RADICAND, where given, is
+// the squarefree part of delta's numerator times its denominator.
+void check_work(const typed& t, bool within_limits = false,
+                exponent_width width = exponent_width::three,
+                const std::optional<mpz_class>& radicand = std::nullopt) {
   SCOPED_TRACE(describe(t));
   const coefficients k = read_typed(t);
   ASSERT_EQ(k.error, read_error::none);
   const solution s = solve(k);
-  const std::string work = steps(k, s, exponent_width::three);
-  const std::string result = report(s, exponent_width::three);
-  auto lines = read_lines(work);
-  EXPECT_EQ(lines.count("?"), 0u) << lines["?"];
-
-  const mpq_class a = decimal_value(t.a);
-  const mpq_class b = decimal_value(t.b);
-  const mpq_class c = decimal_value(t.c);
-  const mpq_class d = b * b - 4 * a * c;
-  const std::string echo = lines["a = "];
-  const auto b_at = echo.find(", b = ");
-  const auto c_at = echo.find(", c = ");
-  ASSERT_TRUE(b_at != std::string::npos && c_at != std::string::npos) << echo;
-  EXPECT_TRUE(rounds_to(a, echo.substr(0, b_at)));
-  EXPECT_TRUE(rounds_to(b, echo.substr(b_at + 6, c_at - b_at - 6)));
-  EXPECT_TRUE(rounds_to(c, echo.substr(c_at + 6)));
-  EXPECT_TRUE(rounds_to(d, lines["delta = b^2 - 4ac = "]));
-
-  const std::string p = lines["p = -b / 2a = "];
-  const std::string q = lines["q = -delta / 4a = "];
-  EXPECT_TRUE(rounds_to(mpq_class(-b / (2 * a)), p));
-  EXPECT_TRUE(rounds_to(mpq_class(-d / (4 * a)), q));
-  EXPECT_EQ(lines["W = (p, q) = "], "(" + p + ", " + q + ")");
-
-  const int sign = sgn(d);
-  EXPECT_EQ(lines.count("pierwiastek z delty = "), sign > 0 ? 1u : 0u);
-  EXPECT_EQ(lines.count("brak pierwiastk\xF3w rzeczywistych"), sign < 0 ? 1u : 0u);
-  if (sign > 0) {
-    EXPECT_TRUE(square_root_rounds_to(d, lines["pierwiastek z delty = "]));
-    EXPECT_EQ(lines["x1 = (-b - pierwiastek z delty) / 2a = "], result_value(result, "x1 = "));
-    EXPECT_EQ(lines["x2 = (-b + pierwiastek z delty) / 2a = "], result_value(result, "x2 = "));
-  } else if (sign == 0) {
-    EXPECT_EQ(lines["x0 = -b / 2a = "], result_value(result, "x0 = "));
-    // The same −b/2a; only a zero keeps the sign of the formulas there.
-    if (sgn(b) != 0) {
-      EXPECT_EQ(lines["x0 = -b / 2a = "], p);
-    }
-  } else {
-    EXPECT_EQ(lines["posta\xE6 iloczynowa: "], "nie istnieje");
-  }
-  EXPECT_EQ(lines.count("posta\xE6 og\xF3lna: "), 1u);
-  EXPECT_EQ(lines.count("posta\xE6 kanoniczna: "), 1u);
+  const std::string work = steps(s, width);
+  const work_check::equation e{typed_value(t.a), typed_value(t.b), typed_value(t.c)};
+  EXPECT_EQ(work_check::check(work, report(s, width), e, width, within_limits, radicand), "")
+      << work;
 }
 
 // A decimal with up to DIGITS significant digits, times 10^EXPONENT, of
@@ -289,7 +130,8 @@ TEST(StepsAgainstTheReference, HugeAndTinyCoefficients) {
       const auto& r = ranges[rng() % 3];
       x = random_decimal(rng, 17, r[0], r[1], &x != &k[0]);
     }
-    check_work({decimal_text(k[0]), decimal_text(k[1]), decimal_text(k[2])});
+    check_work({decimal_text(k[0]), decimal_text(k[1]), decimal_text(k[2])}, false,
+               i % 2 == 0 ? exponent_width::three : exponent_width::two);
     if (HasFailure()) return;
   }
 }
@@ -302,6 +144,162 @@ TEST(StepsAgainstTheReference, LongCoefficients) {
     check_work({decimal_text(random_decimal(rng, 30, -40, 10)),
                 decimal_text(random_decimal(rng, 30, -40, 10, true)),
                 decimal_text(random_decimal(rng, 30, -40, 10, true))});
+    if (HasFailure()) return;
+  }
+}
+
+// A rational as a student types it: an integer, or a fraction with a bar.
+std::string fraction_typed(const mpq_class& x) {
+  if (x.get_den() == 1) return x.get_num().get_str();
+  return x.get_num().get_str() + "/" + x.get_den().get_str();
+}
+
+// An integer up to LIMIT in size, aimed at the ends: small ones, ones near
+// LIMIT and LIMIT itself, of either sign; zero now and then where ZERO
+// allows it.
+long edge_integer(std::mt19937_64& rng, long limit, bool zero) {
+  if (zero && rng() % 8 == 0) return 0;
+  long n = 0;
+  switch (rng() % 4) {
+    case 0:
+      n = 1 + static_cast<long>(rng() % 12);
+      break;
+    case 1:
+      n = 1 + static_cast<long>(rng() % static_cast<unsigned long>(limit));
+      break;
+    case 2:
+      n = limit - static_cast<long>(rng() % 100);
+      break;
+    default:
+      n = limit;
+      break;
+  }
+  return rng() % 2 == 0 ? n : -n;
+}
+
+// Every equation within the documented limits gets every exact form, and
+// every form is the function itself: integer coefficients up to 10^6,
+// decimals below 10^4 with up to four places, and fractions with both parts
+// up to 1000.
+TEST(StepsWithinTheLimits, IntegersUpToAMillion) {
+  std::mt19937_64 rng(35);
+  for (int i = 0; i < 2000; ++i) {
+    const long k[3] = {edge_integer(rng, 1000000, false), edge_integer(rng, 1000000, true),
+                       edge_integer(rng, 1000000, true)};
+    check_work({std::to_string(k[0]), std::to_string(k[1]), std::to_string(k[2])}, true);
+    if (HasFailure()) return;
+  }
+}
+
+TEST(StepsWithinTheLimits, DecimalsBelowTenThousandWithFourPlaces) {
+  std::mt19937_64 rng(3535);
+  for (int i = 0; i < 2000; ++i) {
+    std::string k[3];
+    for (int j = 0; j < 3; ++j) {
+      // Fewer places now and then: 1234.5, 0.0001, 9999.9999.
+      long n = edge_integer(rng, 99999999, j != 0);
+      for (auto dropped = rng() % 5; dropped > 0; --dropped) n -= n % 10;
+      if (n == 0 && j == 0) n = 1;
+      k[j] = decimal_text(mpq_class(n) / power_of_ten_q(4));
+    }
+    check_work({k[0], k[1], k[2]}, true);
+    if (HasFailure()) return;
+  }
+}
+
+TEST(StepsWithinTheLimits, FractionsOfPartsUpToAThousand) {
+  std::mt19937_64 rng(353535);
+  // Denominators with large primes and with many small ones.
+  const long denominators[] = {1, 2, 3, 6, 7, 12, 960, 997, 991, 983, 999, 1000};
+  for (int i = 0; i < 2000; ++i) {
+    std::string k[3];
+    for (int j = 0; j < 3; ++j) {
+      const long d = rng() % 2 == 0 ? denominators[rng() % std::size(denominators)]
+                                    : 1 + static_cast<long>(rng() % 1000);
+      const long n = edge_integer(rng, 1000, j != 0);
+      k[j] = std::to_string(n) + "/" + std::to_string(d);
+    }
+    check_work({k[0], k[1], k[2]}, true);
+    if (HasFailure()) return;
+  }
+}
+
+// Roots u ± v√s built from a squarefree s: √delta must show s, and the
+// square factors come out, 2√5 from √20, √33/4 from √(33/16).
+TEST(StepsOfSquareRoots, SquareFactorsComeOut) {
+  std::mt19937_64 rng(2020);
+  const long primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 97, 101, 997};
+  for (int i = 0; i < 2000; ++i) {
+    long s = 1;
+    for (int j = static_cast<int>(rng() % 4); j > 0; --j) {
+      const long p = primes[rng() % std::size(primes)];
+      if (s % p != 0) s *= p;
+    }
+    const auto small = [&](long limit) {
+      return mpq_class(static_cast<long>(rng() % static_cast<unsigned long>(2 * limit + 1)) - limit,
+                       1 + static_cast<long>(rng() % static_cast<unsigned long>(limit)));
+    };
+    mpq_class a = small(12);
+    if (a == 0) a = 1;
+    a.canonicalize();
+    mpq_class u = small(20);
+    mpq_class v = small(20);
+    u.canonicalize();
+    v.canonicalize();
+    if (v == 0) v = 1;
+    // a(x − u − v√s)(x − u + v√s) = ax² − 2au·x + a(u² − v²s)
+    const mpq_class b = -2 * a * u;
+    const mpq_class c = a * (u * u - v * v * s);
+    check_work({fraction_typed(a), fraction_typed(b), fraction_typed(c)}, true,
+               exponent_width::three, mpz_class(s));
+    if (HasFailure()) return;
+  }
+}
+
+// Delta near the largest radicand factored with certainty, 10^18: a prime,
+// a product of two large primes, a large prime squared, square factors
+// near the trial divisors' end; and beyond it, where only the rounded root
+// is shown. With a = 1/4 and b = 0, delta is -c.
+TEST(StepsOfSquareRoots, RadicandsNearTheLimit) {
+  const struct {
+    const char* delta;
+    const char* radicand;  // its squarefree part; empty where none is shown
+  } cases[] = {
+      {"999999999999999989", "999999999999999989"},  // the largest prime below 10^18
+      {"999999866000004473", "999999866000004473"},  // 999999937 × 999999929
+      {"999999874000003969", "1"},                   // 999999937²
+      {"996966102288133", "997"},                    // 999983² × 997
+      {"7000042000063", "7"},                        // 1000003² × 7
+      {"720", "5"},                                  // 12² × 5
+      {"1000000016000000063", ""},                   // (10^9 + 7)(10^9 + 9), beyond
+  };
+  for (const auto& c : cases) {
+    const typed t{"1/4", "0", std::string("-") + c.delta};
+    const std::string radicand = c.radicand;
+    check_work(t, !radicand.empty(), exponent_width::three,
+               radicand.empty() ? std::nullopt : std::optional(mpz_class(radicand)));
+    if (radicand.empty()) {
+      const coefficients k = read_typed(t);
+      const std::string work = steps(solve(k), exponent_width::three);
+      EXPECT_NE(work.find("pierwiastek z delty = 1e+009\n"), std::string::npos) << work;
+      EXPECT_EQ(work.find("sqrt"), std::string::npos) << work;
+    }
+  }
+}
+
+// Fractions and decimals in one equation, of every size: no promise of
+// exact forms, but every one shown is right.
+TEST(StepsAgainstTheReference, MixedFractionsAndDecimals) {
+  std::mt19937_64 rng(1997);
+  for (int i = 0; i < 1500; ++i) {
+    std::string k[3];
+    for (int j = 0; j < 3; ++j) {
+      const mpq_class x = random_decimal(rng, 9, -12, 6, j != 0);
+      k[j] = rng() % 2 == 0
+                 ? decimal_text(x)
+                 : decimal_text(x) + "/" + decimal_text(abs(random_decimal(rng, 6, -6, 4)));
+    }
+    check_work({k[0], k[1], k[2]}, false, i % 2 == 0 ? exponent_width::three : exponent_width::two);
     if (HasFailure()) return;
   }
 }
@@ -323,7 +321,7 @@ TEST(StepsOfDataErrors, SayWhyAndNothingElse) {
   for (const auto& c : cases) {
     SCOPED_TRACE(describe(c.input));
     const coefficients k = read_typed(c.input);
-    EXPECT_EQ(steps(k, solve(k), exponent_width::three), c.expected);
+    EXPECT_EQ(steps(solve(k), exponent_width::three), c.expected);
   }
 }
 

@@ -1,0 +1,122 @@
+// Exact rationals, and the square roots of rationals in simplest radical form.
+#include "rational.h"
+
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// M = K² × S with S squarefree, for 0 < M < largest_factored.
+struct square_split {
+  std::uint64_t square_root = 1;  // K
+  std::uint64_t squarefree = 1;   // S
+};
+
+square_split split_squares(std::uint64_t m) {
+  assert(m > 0 && m < largest_factored);
+  square_split out;
+  const auto take = [&](std::uint64_t p) {
+    bool odd = false;
+    while (m % p == 0) {
+      m /= p;
+      odd = !odd;
+      if (!odd) out.square_root *= p;
+    }
+    if (odd) out.squarefree *= p;
+  };
+  take(2);
+  take(3);
+  take(5);
+  // The numbers prime to 30 from 7 on: every prime among them, and
+  // composites, which never divide what their primes have left.
+  constexpr std::uint64_t gaps[] = {4, 2, 4, 2, 4, 6, 2, 6};
+  for (std::uint64_t p = 7, i = 0; p * p * p <= m; p += gaps[i], i = (i + 1) % 8) take(p);
+  // No prime factor of M is left at or below its cube root: M is 1, a
+  // prime, the square of one or the product of two.
+  const auto root = static_cast<std::uint64_t>(floor_sqrt(big_int(m)));
+  if (m > 1 && root * root == m) {
+    out.square_root *= root;
+  } else {
+    out.squarefree *= m;
+  }
+  return out;
+}
+
+}  // namespace
+
+rational make_rational(const big_int& numerator, const big_int& denominator) {
+  assert(denominator != 0);
+  const big_int divisor = gcd(numerator, denominator);
+  rational r{numerator / divisor, denominator / divisor};
+  if (r.denominator < 0) {
+    r.numerator = -r.numerator;
+    r.denominator = -r.denominator;
+  }
+  return r;
+}
+
+rational decimal_rational(const big_int& n, std::int64_t exponent) {
+  if (exponent >= 0) return {n * power_of_ten(static_cast<unsigned>(exponent)), 1};
+  return make_rational(n, power_of_ten(static_cast<unsigned>(-exponent)));
+}
+
+rational exact_rational(double value) {
+  const binary_parts parts = parts_of(std::fabs(value));
+  big_int n = parts.mantissa;
+  if (std::signbit(value)) n = -n;
+  if (parts.exponent >= 0) return {n << parts.exponent, 1};
+  big_int denominator;  // 2^−exponent, set as a bit: see floor_sqrt
+  bit_set(denominator, static_cast<unsigned>(-parts.exponent));
+  return make_rational(n, denominator);
+}
+
+rational operator-(const rational& x) { return {-x.numerator, x.denominator}; }
+
+rational operator+(const rational& x, const rational& y) {
+  return make_rational(x.numerator * y.denominator + y.numerator * x.denominator,
+                       x.denominator * y.denominator);
+}
+
+rational operator-(const rational& x, const rational& y) { return x + -y; }
+
+rational operator*(const rational& x, const rational& y) {
+  return make_rational(x.numerator * y.numerator, x.denominator * y.denominator);
+}
+
+rational operator/(const rational& x, const rational& y) {
+  assert(y.numerator != 0);
+  return make_rational(x.numerator * y.denominator, x.denominator * y.numerator);
+}
+
+bool operator==(const rational& x, const rational& y) {
+  return x.numerator == y.numerator && x.denominator == y.denominator;
+}
+
+int sign(const rational& x) { return x.numerator.sign(); }
+
+bool is_integer(const rational& x) { return x.denominator == 1; }
+
+quadratic_surd make_surd(const rational& r, const rational& f, const big_int& s) {
+  if (s == 1 || sign(f) == 0) return {s == 1 ? r + f : r, {}, 1};
+  return {r, f, s};
+}
+
+quadratic_surd operator+(const rational& r, const quadratic_surd& x) {
+  return {r + x.rational_part, x.root_part, x.radicand};
+}
+
+quadratic_surd operator*(const rational& k, const quadratic_surd& x) {
+  return make_surd(k * x.rational_part, k * x.root_part, x.radicand);
+}
+
+std::optional<quadratic_surd> simplest_square_root(const rational& x) {
+  assert(sign(x) > 0);
+  if (x.numerator >= largest_factored || x.denominator >= largest_factored) return std::nullopt;
+  // √(N/D) = K√S / (L√T) = K√(ST) / (LT), where ST is squarefree: S and T
+  // are, and they share no prime, as N and D share none.
+  const square_split n = split_squares(static_cast<std::uint64_t>(x.numerator));
+  const square_split d = split_squares(static_cast<std::uint64_t>(x.denominator));
+  return make_surd({}, make_rational(n.square_root, big_int(d.square_root) * d.squarefree),
+                   big_int(n.squarefree) * d.squarefree);
+}

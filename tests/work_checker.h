@@ -1,0 +1,467 @@
+// Checks the work that --steps prints for a·x² + b·x + c = 0 against the
+// exact values, computed here in GMP from the coefficients as typed. Each
+// line is read as its segments, " = " between them: every segment but the
+// last is an expression that the independent evaluator (exact_evaluator.h)
+// must find equal to the line's exact value, and the last is that value
+// exactly or rounded once to six digits; the last exact one is in simplest
+// form (integers, fractions in lowest terms, square roots with a radicand
+// that has no square factor, one bar with no common factor); the root lines
+// end as the result lines do; a form evaluated at several x is the
+// function itself, and a factored form vanishes at both roots. Every
+// exponent has the digits that PRINTF_EXPONENT_DIGITS asks for.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cctype>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "exact_evaluator.h"
+#include "exact_reference.h"
+#include "format_number.h"
+
+namespace work_check {
+
+// A number as printed, read back: zero, or (−1)^negative × digits ×
+// 10^(exponent − 5) with six digits.
+struct printed_value {
+  bool valid = false;
+  bool zero = false;
+  bool negative = false;
+  long digits = 0;
+  long exponent = 0;
+};
+
+inline printed_value read_printed(std::string text) {
+  printed_value v;
+  if (!text.empty() && text[0] == '-') {
+    v.negative = true;
+    text.erase(0, 1);
+  }
+  long power = 0;
+  if (const auto e = text.find('e'); e != std::string::npos) {
+    power = std::stol(text.substr(e + 1));
+    text.erase(e);
+  }
+  const auto point = text.find('.');
+  const long whole = static_cast<long>(point == std::string::npos ? text.size() : point);
+  if (point != std::string::npos) text.erase(point, 1);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return v;
+  const auto first = text.find_first_not_of('0');
+  v.valid = true;
+  if (first == std::string::npos) {
+    v.zero = true;
+    return v;
+  }
+  std::string significant = text.substr(first);
+  if (significant.size() > 6) v.valid = false;
+  significant.resize(6, '0');
+  v.digits = std::stol(significant);
+  v.exponent = whole - 1 - static_cast<long>(first) + power;
+  return v;
+}
+
+// The midpoints between V and its six-digit neighbours, in magnitude.
+inline void midpoints(const printed_value& v, mpq_class& low, mpq_class& high) {
+  const mpq_class unit = power_of_ten_q(v.exponent - 5);
+  // Below 100000 the neighbour is 999999 of the next lower power of ten.
+  low = v.digits == 100000 ? mpq_class(mpq_class(1999999, 2) * unit / 10)
+                           : mpq_class(mpq_class(2 * v.digits - 1, 2) * unit);
+  high = mpq_class(2 * v.digits + 1, 2) * unit;
+}
+
+// Whether X, rounded once to six digits with ties to even, prints as TEXT;
+// zero as "0", never "-0".
+inline bool rounds_to(const mpq_class& x, const std::string& text) {
+  const printed_value v = read_printed(text);
+  if (!v.valid) return false;
+  if (sgn(x) == 0) return v.zero && !v.negative;
+  const mpq_class magnitude = abs(x);
+  mpq_class low;
+  mpq_class high;
+  midpoints(v, low, high);
+  return !v.zero && v.negative == (sgn(x) < 0) && magnitude >= low && magnitude <= high &&
+         ((magnitude != low && magnitude != high) || v.digits % 2 == 0);
+}
+
+// Whether √D, rounded once to six digits, prints as TEXT: the midpoints'
+// squares must hold D between them.
+inline bool square_root_rounds_to(const mpq_class& d, const std::string& text) {
+  const printed_value v = read_printed(text);
+  if (!v.valid || v.zero || v.negative) return false;
+  mpq_class low;
+  mpq_class high;
+  midpoints(v, low, high);
+  const mpq_class low2 = low * low;
+  const mpq_class high2 = high * high;
+  return d >= low2 && d <= high2 && ((d != low2 && d != high2) || v.digits % 2 == 0);
+}
+
+// The work's line starts, for scripts, and the text after each.
+inline const std::vector<std::string>& labels() {
+  static const std::vector<std::string> all = {"a = ",
+                                               "delta = b^2 - 4ac = ",
+                                               "pierwiastek z delty = ",
+                                               "x1 = (-b - pierwiastek z delty) / 2a = ",
+                                               "x2 = (-b + pierwiastek z delty) / 2a = ",
+                                               "x0 = -b / 2a = ",
+                                               "p = -b / 2a = ",
+                                               "q = -delta / 4a = ",
+                                               "W = (p, q) = ",
+                                               "posta\xE6 og\xF3lna: y = ",
+                                               "posta\xE6 kanoniczna: y = ",
+                                               "posta\xE6 iloczynowa: y = ",
+                                               "posta\xE6 iloczynowa: nie istnieje",
+                                               "brak pierwiastk\xF3w rzeczywistych"};
+  return all;
+}
+
+inline std::map<std::string, std::string> read_lines(const std::string& work, std::string& stray) {
+  std::map<std::string, std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = work.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = work.substr(start, end - start);
+    bool known = false;
+    for (const std::string& label : labels()) {
+      if (line.rfind(label, 0) == 0 && lines.count(label) == 0) {
+        lines[label] = line.substr(label.size());
+        known = true;
+        break;
+      }
+    }
+    if (!known) stray += line + "|";
+  }
+  if (start != work.size()) stray += "(no line end)";
+  return lines;
+}
+
+inline std::vector<std::string> segments(const std::string& value) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t at; (at = value.find(" = ", start)) != std::string::npos; start = at + 3)
+    out.push_back(value.substr(start, at - start));
+  out.push_back(value.substr(start));
+  return out;
+}
+
+inline mpz_class gcd_of(const mpz_class& x, const mpz_class& y) {
+  mpz_class g;
+  mpz_gcd(g.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+  return g;
+}
+
+// Whether S has no square factor: none of a prime up to 1000 and S itself
+// no square. That settles every S up to 10^9; the constructed equations of
+// the tests check larger ones against the radicand they were built with.
+inline bool looks_squarefree(const mpz_class& s) {
+  if (s < 2 || mpz_perfect_square_p(s.get_mpz_t()) != 0) return false;
+  for (unsigned long p = 2; p <= 1000; ++p) {
+    if (mpz_divisible_ui_p(s.get_mpz_t(), p * p) != 0) return false;
+  }
+  return true;
+}
+
+// Whether TEXT, which stands for a value exactly, is in simplest form: an
+// integer, a fraction in lowest terms, a decimal without trailing zeros, or
+// (P + Q*sqrt(S))/R with S squarefree, no factor common to P, Q and R, and
+// no 1 written as Q or R.
+inline bool in_simplest_form(const std::string& text) {
+  static const std::regex integer(R"(-?(0|[1-9]\d*))");
+  static const std::regex fraction(R"(-?([1-9]\d*)/([1-9]\d*))");
+  static const std::regex decimal(R"(-?(0|[1-9]\d*)\.\d*[1-9]|-?[1-9](\.\d*[1-9])?e[+-]\d+)");
+  static const std::regex one_term(R"((-?)(?:([1-9]\d*)\*)?sqrt\(([1-9]\d*)\)(?:/([1-9]\d*))?)");
+  static const std::regex two_terms(
+      R"((\()?(-?[1-9]\d*) ([+-]) (?:([1-9]\d*)\*)?sqrt\(([1-9]\d*)\)(\)/([1-9]\d*))?)");
+  std::smatch m;
+  if (std::regex_match(text, integer) || std::regex_match(text, decimal)) return true;
+  if (std::regex_match(text, m, fraction)) {
+    const mpz_class n(m[1].str(), 10);
+    const mpz_class d(m[2].str(), 10);
+    return d > 1 && gcd_of(n, d) == 1;
+  }
+  mpz_class p = 0;
+  std::string q;
+  std::string s;
+  std::string r;
+  if (std::regex_match(text, m, one_term)) {
+    q = m[2].str();
+    s = m[3].str();
+    r = m[4].str();
+  } else if (std::regex_match(text, m, two_terms)) {
+    // Parentheses exactly where there is a bar.
+    if (m[1].matched != m[6].matched) return false;
+    p = mpz_class(m[2].str(), 10);
+    q = m[4].str();
+    s = m[5].str();
+    r = m[7].str();
+  } else {
+    return false;
+  }
+  if (q == "1" || r == "1") return false;
+  const mpz_class qv(q.empty() ? "1" : q, 10);
+  const mpz_class rv(r.empty() ? "1" : r, 10);
+  return looks_squarefree(mpz_class(s, 10)) && gcd_of(gcd_of(abs(p), qv), rv) == 1;
+}
+
+// Every exponent in WORK with at least WIDTH digits, and no more unless
+// needed.
+inline bool exponents_have_width(const std::string& work, exponent_width width) {
+  const auto least = static_cast<std::size_t>(width);
+  for (std::size_t at = work.find('e'); at != std::string::npos; at = work.find('e', at + 1)) {
+    // A digit, e, a sign: an exponent; its digits follow.
+    if (at == 0 || at + 1 >= work.size() ||
+        std::isdigit(static_cast<unsigned char>(work[at - 1])) == 0 ||
+        (work[at + 1] != '+' && work[at + 1] != '-'))
+      continue;
+    std::size_t end = at + 2;
+    while (end < work.size() && std::isdigit(static_cast<unsigned char>(work[end])) != 0) ++end;
+    const std::size_t digits = end - at - 2;
+    if (digits < least || (digits > least && work[at + 2] == '0')) return false;
+  }
+  return true;
+}
+
+// What a check found: empty when all was well.
+struct findings {
+  std::string text;
+  void add(const std::string& what) {
+    if (text.empty()) text = what;
+  }
+};
+
+// Whether TEXT is V exactly or rounded once.
+inline bool exact_or_rounded(const mpq_class& v, const std::string& text) {
+  surd_field field;
+  const auto got = evaluate(text, field);
+  return rounds_to(v, text) || (got && got->f == 0 && got->r == v);
+}
+
+// Checks the segments of a line that stand for the value V in FIELD: all but
+// the last exactly, the last through LAST_OK; LEADING of them write the
+// formula out, and of the rest the exact value in simplest form comes
+// before the rounded one, or is it. Says which segments are exact.
+inline std::vector<bool> check_chain(const std::string& name, const std::string& value,
+                                     surd_field& field, const surd_value& v, bool last_ok,
+                                     std::size_t leading, findings& f) {
+  const std::vector<std::string> parts = segments(value);
+  std::vector<bool> exact;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const auto got = evaluate(parts[i], field);
+    exact.push_back(got && field.equal(*got, v));
+    if (i + 1 < parts.size() && !exact.back())
+      f.add(name + ": '" + parts[i] + "' is not the value");
+  }
+  if (!last_ok) f.add(name + ": the last segment of '" + value + "' is not the value rounded");
+  if (parts.size() > leading) {
+    const std::size_t rest = parts.size() - leading;
+    const std::size_t simplest = rest >= 2 ? parts.size() - 2 : parts.size() - 1;
+    if (exact[simplest] && !in_simplest_form(parts[simplest]))
+      f.add(name + ": '" + parts[simplest] + "' is not in simplest form");
+  }
+  return exact;
+}
+
+struct equation {
+  mpq_class a;
+  mpq_class b;
+  mpq_class c;
+};
+
+// Whether FORM is a·x² + b·x + c: a form is a product of at most three
+// factors in x, and agrees with a polynomial of degree 2 at four x only if
+// it is that polynomial.
+inline bool is_identity(const std::string& form, const equation& e) {
+  for (const mpq_class& x : {mpq_class(0), mpq_class(1), mpq_class(-2), mpq_class(-1000003, 7)}) {
+    surd_field field;
+    const auto y = evaluate(form, field, {x, 0});
+    if (!y || y->f != 0 || y->r != e.a * x * x + e.b * x + e.c) return false;
+  }
+  return true;
+}
+
+// The text after LABEL in the result lines.
+inline std::string result_value(const std::string& report, const std::string& label) {
+  const auto at = report.find(label);
+  if (at == std::string::npos) return "(none)";
+  const auto end = report.find('\n', at);
+  return report.substr(at + label.size(), end - at - label.size());
+}
+
+// Checks WORK, what --steps printed for E, whose result lines are REPORT.
+// WITHIN_LIMITS: every value has an exact form and every form is the
+// function itself, as the documented limits promise. RADICAND, where given,
+// is the squarefree part that √delta must show.
+inline std::string check(const std::string& work, const std::string& report, const equation& e,
+                         exponent_width width, bool within_limits,
+                         const std::optional<mpz_class>& radicand = std::nullopt) {
+  findings f;
+  std::string stray;
+  auto lines = read_lines(work, stray);
+  if (!stray.empty()) f.add("lines without a known start: " + stray);
+  if (!exponents_have_width(work, width)) f.add("an exponent without its width");
+  const mpq_class d = e.b * e.b - 4 * e.a * e.c;
+  const int sign = sgn(d);
+
+  // The coefficients as read: exactly, or rounded once.
+  const std::string echo = lines["a = "];
+  const auto b_at = echo.find(", b = ");
+  const auto c_at = echo.find(", c = ");
+  if (b_at == std::string::npos || c_at == std::string::npos) return "no coefficients: " + echo;
+  const std::string typed[3] = {echo.substr(0, b_at), echo.substr(b_at + 6, c_at - b_at - 6),
+                                echo.substr(c_at + 6)};
+  const mpq_class values[3] = {e.a, e.b, e.c};
+  for (int i = 0; i < 3; ++i) {
+    surd_field field;
+    const auto v = evaluate(typed[i], field);
+    const bool exact = v && field.equal(*v, {values[i], 0});
+    if (!exact && (within_limits || !rounds_to(values[i], typed[i])))
+      f.add("coefficient '" + typed[i] + "' is not as typed");
+  }
+
+  {
+    surd_field field;
+    const std::string& delta = lines["delta = b^2 - 4ac = "];
+    const auto parts = segments(delta);
+    // The substitution, and b² and 4ac evaluated.
+    const bool substituted = parts.front().find("^2") != std::string::npos;
+    if (within_limits && (!substituted || parts.size() < 3))
+      f.add("delta: no substitution and exact value: " + delta);
+    check_chain("delta", delta, field, {d, 0}, exact_or_rounded(d, parts.back()),
+                substituted ? 2 : 0, f);
+  }
+
+  const std::string p_text = lines["p = -b / 2a = "];
+  const std::string q_text = lines["q = -delta / 4a = "];
+  const mpq_class p = -e.b / (2 * e.a);
+  const mpq_class q = -d / (4 * e.a);
+  std::string p_last;
+  std::string q_last;
+  for (const auto& [name, text, value, last] :
+       {std::tuple{"p", &p_text, &p, &p_last}, std::tuple{"q", &q_text, &q, &q_last}}) {
+    surd_field field;
+    const auto parts = segments(*text);
+    *last = parts.back();
+    const auto exact =
+        check_chain(name, *text, field, {*value, 0}, exact_or_rounded(*value, parts.back()), 0, f);
+    if (within_limits && !exact[0]) f.add(std::string(name) + ": no exact value: " + *text);
+  }
+  {
+    const std::string& vertex = lines["W = (p, q) = "];
+    const auto parts = segments(vertex);
+    if (parts.back() != "(" + p_last + ", " + q_last + ")") f.add("W: not (p, q): " + vertex);
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+      const std::string& pair = parts[i];
+      const auto comma = pair.find(", ");
+      surd_field field;
+      const auto x =
+          comma == std::string::npos ? std::nullopt : evaluate(pair.substr(1, comma - 1), field);
+      const auto y = comma == std::string::npos
+                         ? std::nullopt
+                         : evaluate(pair.substr(comma + 2, pair.size() - comma - 3), field);
+      if (pair.front() != '(' || pair.back() != ')' || !x || !y || x->r != p || y->r != q ||
+          x->f != 0 || y->f != 0)
+        f.add("W: '" + pair + "' is not the vertex");
+    }
+  }
+
+  // The roots, in a field that holds √delta.
+  surd_field field;
+  surd_value root_of_delta;
+  const bool has_square_root = lines.count("pierwiastek z delty = ") != 0;
+  const std::string square_root = has_square_root ? lines["pierwiastek z delty = "] : "";
+  if (sign > 0) {
+    if (!has_square_root) f.add("no square root line");
+    const auto parts = segments(square_root);
+    // The first exact segment sets the field's radicand; √delta must lie in it.
+    if (parts.size() > 1) (void)evaluate(parts[parts.size() - 2], field);
+    if (const auto r = field.square_root(d)) {
+      root_of_delta = *r;
+    } else {
+      f.add("square root: '" + square_root + "' holds a root that is not of delta's field");
+    }
+    const bool last_exact = parts.size() > 1 && evaluate(parts.back(), field) &&
+                            field.equal(*evaluate(parts.back(), field), root_of_delta);
+    const std::size_t leading = parts.size() == 3 || (parts.size() == 2 && last_exact) ? 1 : 0;
+    check_chain("square root", square_root, field, root_of_delta,
+                square_root_rounds_to(d, parts.back()), leading, f);
+    if (within_limits && (parts.size() < 2 || parts.front().rfind("sqrt(", 0) != 0))
+      f.add("square root: no sqrt(delta): " + square_root);
+    if (radicand && parts.size() > 1) {
+      const auto simplest = evaluate(parts[parts.size() - 2], field);
+      if (field.s != *radicand && !(*radicand == 1 && simplest && simplest->f == 0))
+        f.add("square root: radicand " + field.s.get_str() + " where " + radicand->get_str() +
+              " is squarefree");
+    }
+  } else if (has_square_root) {
+    f.add("a square root line without two roots");
+  }
+  const bool no_roots = lines.count("brak pierwiastk\xF3w rzeczywistych") != 0;
+  if (no_roots != (sign < 0)) f.add("no real roots said wrongly");
+
+  std::vector<surd_value> roots;
+  const auto root_line = [&](const std::string& label, const std::string& result_label, int sigma) {
+    const surd_value x =
+        *field.divide(field.add({-e.b, 0}, sigma > 0 ? root_of_delta : field.negate(root_of_delta)),
+                      {2 * e.a, 0});
+    roots.push_back(x);
+    if (lines.count(label) == 0) {
+      f.add("no line " + label);
+      return;
+    }
+    const std::string& text = lines[label];
+    const auto parts = segments(text);
+    if (parts.back() != result_value(report, result_label))
+      f.add(label + "does not end as the result line: " + text);
+    const auto exact = check_chain(label, text, field, x, true, 1, f);
+    // With no exact value after it, the substitution is the simplest form
+    // itself, written with spaces; a zero root ends with the formulas'
+    // signed zero.
+    if (parts.size() == 2 && !exact.back() &&
+        !in_simplest_form(std::regex_replace(parts.front(), std::regex(" / "), "/")))
+      f.add(label + "'" + parts.front() + "' is not in simplest form");
+    if (within_limits && (parts.size() < 2 || parts.front().find(" / ") == std::string::npos))
+      f.add(label + "has no substitution: " + text);
+  };
+  if (sign > 0) {
+    root_line("x1 = (-b - pierwiastek z delty) / 2a = ", "x1 = ", -1);
+    root_line("x2 = (-b + pierwiastek z delty) / 2a = ", "x2 = ", 1);
+  } else if (sign == 0) {
+    root_of_delta = {};
+    root_line("x0 = -b / 2a = ", "x0 = ", 0);
+  }
+
+  // The forms: the function itself where the numbers are exact; a factored
+  // form vanishes at both roots whatever its a, and exists where the roots
+  // are known.
+  for (const char* label : {"posta\xE6 og\xF3lna: y = ", "posta\xE6 kanoniczna: y = "}) {
+    if (lines.count(label) == 0) f.add(std::string("no form ") + label);
+    if (within_limits && !is_identity(lines[label], e))
+      f.add(std::string(label) + lines[label] + " is not the function");
+  }
+  const std::string factored = "posta\xE6 iloczynowa: y = ";
+  const bool has_factored = lines.count(factored) != 0;
+  if (sign < 0) {
+    if (has_factored || lines.count("posta\xE6 iloczynowa: nie istnieje") == 0)
+      f.add("a factored form without roots");
+  } else if (has_factored) {
+    for (const surd_value& x : roots) {
+      surd_field at_root = field;
+      const auto y = evaluate(lines[factored], at_root, x);
+      if (!y || y->r != 0 || y->f != 0 || at_root.s != field.s)
+        f.add(factored + lines[factored] + " does not vanish at a root");
+    }
+    if (within_limits && !is_identity(lines[factored], e))
+      f.add(factored + lines[factored] + " is not the function");
+  } else if (within_limits) {
+    f.add("no factored form");
+  }
+  return f.text;
+}
+
+}  // namespace work_check
