@@ -80,6 +80,13 @@ std::vector<row> outcome_rows() {
       {"ZeroRootTakesTheSignOfA", "-1 1 0\n", "x1 = 1\nx2 = -0\n"},
       {"ZeroRootSecond", "3 1 0\n", "x1 = -0.333333\nx2 = 0\n"},
       {"DoubleRootPositiveZero", "1 -0 0\n", "x0 = 0\n"},
+      // Fractions, as the textbook writes them: the roots of the equation
+      // as typed, rounded once.
+      {"FractionCoefficient", "1/3 -1 -6\n", "x1 = -3\nx2 = 6\n"},
+      {"FractionRoots", "1 -1/3 -2/9\n", "x1 = -0.333333\nx2 = 0.666667\n"},
+      {"FractionsOfDecimals", "0.5/2 -1/4 0e1/7\n", "x1 = 0\nx2 = 1\n"},
+      {"ThirdsThatNoDecimalIs", "1/3 0 -1/3\n", "x1 = -1\nx2 = 1\n"},
+      {"FractionDoubleRoot", "1 -2/3 1/9\n", "x0 = 0.333333\n"},
       {"LongDigitStrings", "1." + std::string(2000, '0') + " -3." + std::string(3000, '0') + " 2\n",
        "x1 = 1\nx2 = 2\n"},
       // The true root rounded once to six digits, ties to even, not its double rounded again.
@@ -139,6 +146,11 @@ std::vector<row> bad_input_rows() {
       {"Overflow", "1e400"},
       {"NegativeOverflow", "-1e400"},
       {"SignedExponentOnly", "1e-"},
+      {"BarWithoutDenominator", "1/"},
+      {"ZeroDenominator", "1/0"},
+      {"SignedDenominator", "1/-2"},
+      {"BlankAfterTheBar", "1/ 2"},
+      {"QuotientOverflow", "1e300/1e-300"},
   };
   for (const auto& [name, token] : tokens) {
     const std::string t = token;

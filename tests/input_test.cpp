@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cfloat>
 #include <cinttypes>
@@ -12,11 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "chunked_input.h"
+#include "exact_reference.h"
 #include "input.h"
 
 namespace {
@@ -426,6 +429,133 @@ TEST(ReadCoefficients, AsksNoMoreOnceTheInputHasEnded) {
     // The input, then the one answer that it has ended.
     EXPECT_EQ(input.pulls, input.chunks.size() + 1);
   }
+}
+
+// Whether D is Q correctly rounded: Q lies between the midpoints to D's
+// neighbours, on one only where D's last bit is even; zero and infinity as
+// the ends of the range. Q is not zero.
+bool correctly_rounded(const mpq_class& q, double d) {
+  if (std::signbit(d) != (sgn(q) < 0)) return false;
+  const mpq_class magnitude = abs(q);
+  const double m = std::fabs(d);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double below = m == 0 ? 0.0 : std::nextafter(m, 0.0);
+  const double above = std::nextafter(m, inf);
+  if (std::isinf(m)) return false;
+  const mpq_class low = m == 0 ? mpq_class(0) : mpq_class((exact(below) + exact(m)) / 2);
+  const mpq_class high = std::isinf(above) ? mpq_class(exact(m) + (exact(m) - exact(below)) / 2)
+                                           : mpq_class((exact(m) + exact(above)) / 2);
+  const bool even = (std::bit_cast<std::uint64_t>(m) & 1) == 0;
+  return magnitude >= low && magnitude <= high && ((magnitude != low && magnitude != high) || even);
+}
+
+struct fraction_case {
+  const char* input;
+  const char* numerator;  // what the value is the quotient of
+  const char* denominator;
+  const char* rest;  // what stays unread
+};
+
+// A fraction: a number, a bar and an unsigned number right after it. Its
+// value is the exact quotient, its double that quotient rounded once.
+const fraction_case fraction_cases[] = {
+    {"1/3", "1", "3", ""},
+    {"-5/6 1", "-5", "6", " 1"},
+    {"+2.5/4", "2.5", "4", ""},
+    {"1e3/7", "1e3", "7", ""},
+    {"7E-1/1E+1x", "7E-1", "1E+1", "x"},
+    {".5/.25", ".5", ".25", ""},
+    {"6/3", "6", "3", ""},
+    {"1/2e2", "1", "2e2", ""},
+    {"1/3/4", "1", "3", "/4"},  // one bar: the second starts the next number
+    {"1/3.5.2", "1", "3.5", ".2"},
+    {"1e300/1e-8", "1e300", "1e-8", ""},
+    {"1e-300/1e10", "1e-300", "1e10", ""},  // subnormal: the quotient's double
+    {"22250738585072014e-324/1", "22250738585072014e-324", "1", ""},
+    {"9007199254740993/1", "9007199254740993", "1", ""},  // a tie, to even
+};
+
+TEST(ReadFraction, AcceptsAFractionAndTakesTheQuotient) {
+  for (const auto& row : fraction_cases) {
+    SCOPED_TRACE(row.input);
+    std::string rest;
+    const number_read n = read_one(row.input, &rest);
+    ASSERT_EQ(n.error, read_error::none);
+    EXPECT_TRUE(n.fraction);
+    EXPECT_EQ(rest, row.rest);
+    const mpq_class q = decimal_value(row.numerator) / decimal_value(row.denominator);
+    EXPECT_TRUE(correctly_rounded(q, n.value)) << describe(n.value);
+    // Exactly the quotient where it lies in the normal range; below it,
+    // its double.
+    const rational x = exact_value(n);
+    const mpq_class expected = std::fabs(n.value) < DBL_MIN ? exact(n.value) : q;
+    EXPECT_EQ(mpq_class(mpz_class(x.numerator.str()), mpz_class(x.denominator.str())), expected);
+  }
+  // A zero numerator keeps its sign, as a zero does.
+  const number_read zero = read_one("-0/5");
+  EXPECT_EQ(zero.error, read_error::none);
+  expect_same_double(-0.0, zero.value);
+}
+
+// Each part follows the rule for a number: one of more than max_kept_digits
+// significant digits is taken as its double, and the quotient is of those.
+TEST(ReadFraction, PartsOfTooManyDigitsAreTheirDoubles) {
+  const std::string third = "0." + std::string(900, '3');
+  for (const std::string& text : {"1/" + third, third + "/3", third + "/" + third}) {
+    SCOPED_TRACE(text.substr(0, 40));
+    const number_read n = read_one(text);
+    ASSERT_EQ(n.error, read_error::none);
+    const auto bar = text.find('/');
+    const std::string parts[2] = {text.substr(0, bar), text.substr(bar + 1)};
+    mpq_class value[2];
+    for (int i = 0; i < 2; ++i) {
+      const bool long_part = parts[i].size() > max_kept_digits;
+      value[i] =
+          long_part ? exact(std::strtod(parts[i].c_str(), nullptr)) : decimal_value(parts[i]);
+    }
+    const rational x = exact_value(n);
+    EXPECT_EQ(mpq_class(mpz_class(x.numerator.str()), mpz_class(x.denominator.str())),
+              mpq_class(value[0] / value[1]));
+    EXPECT_TRUE(correctly_rounded(value[0] / value[1], n.value));
+  }
+  // 800 digits are all kept: 0.333…3 / 0.333…3 is exactly 1.
+  const std::string kept = "0." + std::string(max_kept_digits, '3');
+  EXPECT_EQ(read_one(kept + "/" + kept).value, 1.0);
+}
+
+TEST(ReadFraction, RejectsABarWithoutANumberAndZeroDenominators) {
+  const rejected_case cases[] = {
+      {"1/", read_error::denominator_digits},
+      {"1/x", read_error::denominator_digits},
+      {"1/-3", read_error::denominator_digits},  // the denominator is unsigned
+      {"1/+3", read_error::denominator_digits},
+      {"1/ 3", read_error::denominator_digits},  // no blank after the bar
+      {"1/\n3", read_error::denominator_digits},
+      {"1/.", read_error::denominator_digits},
+      {"1/e5", read_error::denominator_digits},
+      {"1//2", read_error::denominator_digits},
+      {"1/2e", read_error::exponent_digits},
+      {"1/2e+", read_error::exponent_digits},
+      {"1/0", read_error::zero_denominator},
+      {"0/0", read_error::zero_denominator},
+      {"1/0.000", read_error::zero_denominator},
+      {"1/0e99", read_error::zero_denominator},
+      {"1/1e-400", read_error::zero_denominator},  // rounds to zero, as a number does
+      {"1/1e400", read_error::out_of_range},
+      {"1e400/2", read_error::out_of_range},
+      {"1e300/1e-300", read_error::out_of_range},  // the quotient is beyond the doubles
+      {"-1.7976931348623157e308/0.5", read_error::out_of_range},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.input);
+    const number_read n = read_one(row.input);
+    EXPECT_EQ(n.error, row.error);
+    EXPECT_EQ(n.value, 0.0);
+  }
+  // A blank before the bar ends the number; the bar starts no other.
+  chunked_input input{{"1 /3 1\n"}};
+  input_stream in = stream_over(input);
+  EXPECT_EQ(read_coefficients(in).error, read_error::no_digits);
 }
 
 // A failed coefficient ends the reading, so a typing mistake never leaves

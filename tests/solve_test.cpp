@@ -307,6 +307,58 @@ TEST(SolveAsTyped, DoublesDecideForTruncatedAndSubnormalCoefficients) {
   }
 }
 
+// Fractions: the equation solved is the one typed, each coefficient the exact
+// quotient. Built from roots r1, r2 that are fractions with denominators of
+// every size, so that perfect squares and ties come up, and from random
+// fractions; and parts of many digits, and decimals over decimals.
+TEST(SolveAsTyped, FractionsAgainstTheReference) {
+  tally stats{"fractions"};
+  std::mt19937_64 random(353);
+  const auto fraction = [&](long numerators, long denominators) {
+    const long n =
+        static_cast<long>(random() % static_cast<unsigned long>(2 * numerators + 1)) - numerators;
+    const long d = 1 + static_cast<long>(random() % static_cast<unsigned long>(denominators));
+    return mpq_class(n, static_cast<unsigned long>(d));
+  };
+  const auto typed = [](const mpq_class& x) {
+    return x.get_num().get_str() + "/" + x.get_den().get_str();
+  };
+  for (int i = 0; i < 3000; ++i) {
+    mpq_class a = fraction(1000, 1000);
+    if (a == 0) a = 1;
+    a.canonicalize();
+    triple t;
+    if (i % 2 == 0) {
+      mpq_class r1 = fraction(100000, i % 4 == 0 ? 7 : 100000);
+      mpq_class r2 = random() % 5 == 0 ? r1 : fraction(1000, 1000);
+      r1.canonicalize();
+      r2.canonicalize();
+      t = {typed(a), typed(mpq_class(-a * (r1 + r2))), typed(mpq_class(a * r1 * r2))};
+    } else {
+      t = {typed(a), typed(fraction(1000000, 1000000)), typed(fraction(1000000, 1000000))};
+    }
+    check_against(t, typed_value(t.a), typed_value(t.b), typed_value(t.c), stats);
+    if (HasFailure()) return;
+  }
+  const std::string thirds = "0." + std::string(799, '3');
+  const triple rows[] = {
+      {"1/" + thirds, "-2/" + thirds, "1/" + thirds},
+      {thirds + "/7", thirds + "/11", "-" + thirds + "/13"},
+      {"2.5/4", "-1e3/7", ".5/.25"},
+      {"1e-300/1e10", "1", "-1"},
+  };
+  for (const triple& t : rows) {
+    const coefficients k = read_triple(t);
+    const mpq_class values[3] = {typed_value(t.a), typed_value(t.b), typed_value(t.c)};
+    const double doubles[3] = {k.a.value, k.b.value, k.c.value};
+    mpq_class exact_values[3];
+    for (int j = 0; j < 3; ++j) {
+      exact_values[j] = std::fabs(doubles[j]) < DBL_MIN ? exact(doubles[j]) : values[j];
+    }
+    check_against(t, exact_values[0], exact_values[1], exact_values[2], stats);
+  }
+}
+
 // Zero coefficients and zero roots keep the signs of the textbook formulas.
 TEST(SolveSigns, ZeroRootsTakeTheSignsOfTheFormulas) {
   struct row {
