@@ -48,17 +48,24 @@ inline constexpr std::string_view help =
     "Pyta o wsp\xF3\xB3"
     "czynniki a, b i c r\xF3wnania a*x^2 + b*x + c = 0, czyta je ze\n"  // ó, ł
     "standardowego wej\x9C"
-    "cia jako trzy liczby oddzielone odst\xEApami i wypisuje\n"                      // ś, ę
-    "pierwiastki rzeczywiste: x1 i x2, pierwiastek podw\xF3jny x0 albo komunikat\n"  // ó
-    "\x84"
-    "brak pierwiastk\xF3w rzeczywistych\x94 lub \x84"
+    "cia jako trzy liczby oddzielone odst\xEApami, dziesi\xEAtne\n"  // ś, ę
+    "(2, -0.5, 1e3) lub u\xB3"
+    "amki (1/3, -5/6), i wypisuje pierwiastki rzeczywiste:\n"  // ł
+    "x1 i x2, pierwiastek podw\xF3jny x0 albo komunikat \x84"
+    "brak pierwiastk\xF3w\n"  // ó, „
+    "rzeczywistych\x94 lub \x84"
     "b\xB3\xB9"
-    "d danych\x94. Uruchomiony\n"  // „, ó, ”, ł, ą
-    "w konsoli czeka potem na dowolny klawisz.\n"
+    "d danych\x94. Uruchomiony w konsoli czeka potem\n"  // ”, „, ł, ą
+    "na dowolny klawisz.\n"
     "\n"
-    "  --steps    pokazuje te\xBF obliczenia: delt\xEA, jej pierwiastek, wierzcho\xB3"
-    "ek\n"  // ż, ę, ł
-    "             paraboli oraz posta\xE6 og\xF3ln\xB9, kanoniczn\xB9 i iloczynow\xB9\n"  // ć, ó, ą
+    "  --steps    pokazuje te\xBF obliczenia: delt\xEA z podstawieniem, jej pierwiastek,\n"  // ż, ę
+    "             pierwiastki, wierzcho\xB3"
+    "ek paraboli oraz posta\xE6 og\xF3ln\xB9,\n"  // ł, ć, ó, ą
+    "             kanoniczn\xB9 i iloczynow\xB9, dok\xB3"
+    "adnie (u\xB3"
+    "amki, pierwiastki\n"  // ą, ł
+    "             w najprostszej postaci), a potem w przybli\xBF"
+    "eniu\n"  // ż
     "  --help     wypisuje ten opis i ko\xF1"
     "czy dzia\xB3"
     "anie\n"  // ń, ł
