@@ -1,9 +1,12 @@
 /* Starts programs the way a shell does, from a process small enough that its
  * own footprint does not blur theirs, and measures them.
  *
- *   launch time INPUT RUNS PROGRAM...  interleaved runs, each with INPUT on
- *                                      standard input; prints each program's
- *                                      median wall time in microseconds
+ *   launch time INPUT RUNS COMMAND [-- COMMAND]...
+ *                                      interleaved runs of each COMMAND (a
+ *                                      program and its arguments), each with
+ *                                      INPUT on standard input; prints each
+ *                                      command's median wall time in
+ *                                      microseconds
  *   launch peak PROGRAM                one run on this standard input; prints
  *                                      its peak resident memory in KiB
  */
@@ -17,7 +20,7 @@
 #include <time.h>
 #include <unistd.h>
 
-static long run(const char *program, const char *input, struct rusage *usage) {
+static long run(char *const *command, const char *input, struct rusage *usage) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (input != NULL) {
@@ -28,7 +31,7 @@ static long run(const char *program, const char *input, struct rusage *usage) {
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     close(null);
-    execl(program, program, (char *)NULL);
+    execv(command[0], command);
     _exit(127);
   }
   int status = 0;
@@ -44,22 +47,31 @@ static int by_value(const void *a, const void *b) {
 int main(int argc, char **argv) {
   struct rusage usage;
   if (argc == 3 && strcmp(argv[1], "peak") == 0) {
-    const long status = run(argv[2], NULL, &usage);
+    const long status = run(argv + 2, NULL, &usage);
     printf("%ld %ld\n", usage.ru_maxrss, status);
     return 0;
   }
   if (argc < 5 || strcmp(argv[1], "time") != 0) {
-    fprintf(stderr, "usage: launch time INPUT RUNS PROGRAM... | launch peak PROGRAM\n");
+    fprintf(stderr, "usage: launch time INPUT RUNS COMMAND [-- COMMAND]... | launch peak PROGRAM\n");
     return 2;
   }
   const int runs = atoi(argv[3]);
-  const int programs = argc - 4;
+  /* Each "--" ends a command: argv, null-terminated in place. */
+  char **commands[64];
+  int programs = 0;
+  commands[programs++] = argv + 4;
+  for (int i = 4; i < argc && programs < 64; ++i) {
+    if (strcmp(argv[i], "--") == 0) {
+      argv[i] = NULL;
+      commands[programs++] = argv + i + 1;
+    }
+  }
   double *seconds = calloc((size_t)(runs * programs), sizeof *seconds);
   for (int r = -runs / 10; r < runs; ++r) { /* the first tenth only warms up */
     for (int p = 0; p < programs; ++p) {
       struct timespec start, end;
       clock_gettime(CLOCK_MONOTONIC, &start);
-      run(argv[4 + p], argv[2], &usage);
+      run(commands[p], argv[2], &usage);
       clock_gettime(CLOCK_MONOTONIC, &end);
       if (r >= 0) {
         seconds[p * runs + r] =

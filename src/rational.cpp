@@ -1,6 +1,7 @@
 // Exact rationals, and the square roots of rationals in simplest radical form.
 #include "rational.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -58,7 +59,26 @@ rational make_rational(const big_int& numerator, const big_int& denominator) {
 
 rational decimal_rational(const big_int& n, std::int64_t exponent) {
   if (exponent >= 0) return {n * power_of_ten(static_cast<unsigned>(exponent)), 1};
-  return make_rational(n, power_of_ten(static_cast<unsigned>(-exponent)));
+  // N / (2^k 5^k) shares only twos or fives with its denominator: found by a
+  // shift and a few divisions, where a greatest common divisor of numbers
+  // of hundreds of digits would cost many.
+  auto twos = static_cast<unsigned>(-exponent);
+  auto fives = twos;
+  big_int numerator = n;
+  if (numerator != 0) {
+    const unsigned shared = std::min(twos, static_cast<unsigned>(lsb(abs(numerator))));
+    numerator >>= shared;
+    twos -= shared;
+  }
+  big_int quotient;
+  big_int remainder;
+  for (; fives > 0 && numerator != 0; --fives) {
+    divide_qr(numerator, big_int(5), quotient, remainder);
+    if (remainder != 0) break;
+    numerator = quotient;
+  }
+  if (numerator == 0) return {};
+  return {numerator, boost::multiprecision::pow(big_int(5), fives) << twos};
 }
 
 rational exact_rational(double value) {

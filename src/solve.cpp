@@ -111,13 +111,15 @@ solution solve(const coefficients& k) {
   if (!s.read_in_full || a == 0.0) return s;
 
   // Step 1: the equation as written, exactly, in integers, and its
-  // discriminant: D = B² − 4AC, and b² − 4ac = D / scale².
+  // discriminant: D = B² − 4AC, and b² − 4ac = D / scale². The work reduces
+  // that fraction, where it needs it; the roots need only D.
   s.a = {exact_value(k.a), k.a.fraction};
   s.b = {exact_value(k.b), k.b.fraction};
   s.c = {exact_value(k.c), k.c.fraction};
   const integer_equation e = cleared(s.a.value, s.b.value, s.c.value);
   const big_int d = e.b * e.b - 4 * e.a * e.c;
-  s.delta = make_rational(d, e.scale * e.scale);
+  s.discriminant = d;
+  s.scale = e.scale;
 
   // Step 2: classify by the exact sign.
   if (d < 0) {

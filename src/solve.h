@@ -35,12 +35,15 @@ struct solution {
 
   // The exact analysis behind it, which the work shows. Each coefficient
   // is the exact number it was written as (input.h's exact_value), and the
-  // discriminant b² − 4ac is exact too: all set unless KIND is data_error.
+  // discriminant b² − 4ac is DISCRIMINANT / SCALE², exactly, where the
+  // coefficients times SCALE are integers: all set unless KIND is
+  // data_error.
   bool read_in_full = false;  // all three were read, so a data error means a zero a
   exact_coefficient a;
   exact_coefficient b;
   exact_coefficient c;
-  rational delta;
+  big_int discriminant;
+  big_int scale = 1;
 };
 
 // Classifies the equation whose coefficients K holds, each taken as the exact

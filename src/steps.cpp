@@ -63,6 +63,7 @@ std::string line(std::string_view label, const std::string& value) {
 // written, and the exponent width.
 struct work {
   const solution& s;
+  rational delta;  // b² − 4ac
   notation n;
   exponent_width width;
 };
@@ -116,7 +117,7 @@ std::string delta_line(const work& w) {
   const rational four_ac = times(4, s.a.value * s.c.value);
   const maybe_text b_squared = exact(w, s.b.value * s.b.value);
   const maybe_text four_ac_text = exact(w, four_ac);
-  const maybe_text delta = exact(w, s.delta);
+  const maybe_text delta = exact(w, w.delta);
   maybe_text substituted;
   if (a && b && c && b_squared && four_ac_text && delta) {
     // b² − 4ac with the signs folded: 4 - (-16) is 4 + 16.
@@ -124,7 +125,7 @@ std::string delta_line(const work& w) {
                   *b_squared + (is_negative(*four_ac_text) ? " + " : " - ") +
                   magnitude(*four_ac_text);
   }
-  return line(text::steps::delta, chain({substituted, delta, rounded_text(s.delta, w.width)}));
+  return line(text::steps::delta, chain({substituted, delta, rounded_text(w.delta, w.width)}));
 }
 
 // √delta for a positive delta in simplest radical form: where delta's parts
@@ -149,12 +150,12 @@ std::string rounded_square_root(const rational& delta, exponent_width width) {
 }
 
 std::string square_root_line(const work& w, const std::optional<quadratic_surd>& root) {
-  const maybe_text delta = exact(w, w.s.delta);
+  const maybe_text delta = exact(w, w.delta);
   const maybe_text simplest = root ? surd_text(*root, w.n, w.width) : std::nullopt;
   maybe_text under;
   if (delta && simplest) under = "sqrt(" + *delta + ")";
   return line(text::steps::square_root,
-              chain({under, simplest, rounded_square_root(w.s.delta, w.width)}));
+              chain({under, simplest, rounded_square_root(w.delta, w.width)}));
 }
 
 // The root (−b + SIGMA·√delta) / 2a, exactly.
@@ -291,7 +292,7 @@ std::string steps(const solution& s, exponent_width width) {
     if (s.read_in_full) out += line(text::steps::not_quadratic, "");
     return out;
   }
-  const work w{s, notation_of(s), width};
+  const work w{s, make_rational(s.discriminant, s.scale * s.scale), notation_of(s), width};
   std::string out(text::steps::coefficients);
   out += typed_text(s.a, width);
   out += text::steps::b;
@@ -301,9 +302,9 @@ std::string steps(const solution& s, exponent_width width) {
   out += delta_line(w);
 
   const rational p = -s.b.value / times(2, s.a.value);
-  const rational q = -s.delta / times(4, s.a.value);
+  const rational q = -w.delta / times(4, s.a.value);
   const std::optional<quadratic_surd> sqrt_delta =
-      s.kind == outcome::two_roots ? root_of_delta(s.delta) : std::nullopt;
+      s.kind == outcome::two_roots ? root_of_delta(w.delta) : std::nullopt;
   switch (s.kind) {
     case outcome::two_roots:
       out += square_root_line(w, sqrt_delta);
