@@ -1,9 +1,12 @@
-// Fuzzing the whole path from input bytes to result lines against an exact
-// reference: the grammar matched on its own, strtod for the doubles, and GMP
-// for the equation as typed. The outcome must follow the exact sign of
-// b² − 4ac; each root's double must be the true root correctly rounded, and
-// its printed text the true root rounded once to six digits, or, for an
-// infinite, zero or subnormal double, that double as %.6g writes it.
+// Fuzzing the whole path from input bytes to result lines and to the work
+// that --steps shows, against an exact reference: the grammar matched on its
+// own, strtod for the doubles, and GMP for the equation as typed, decimals
+// and fractions. The outcome must follow the exact sign of b² − 4ac; each
+// root's double must be the true root correctly rounded, and its printed
+// text the true root rounded once to six digits, or, for an infinite, zero
+// or subnormal double, that double as %.6g writes it. Every expression of
+// the work must evaluate, independently, to its exact value, in simplest
+// form, with forms that vanish at the roots (work_checker.h).
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -21,33 +24,12 @@
 #include "report.h"
 #include "require.h"
 #include "solve.h"
+#include "steps.h"
 #include "texts.h"
 #include "token_reference.h"
+#include "work_checker.h"
 
 namespace {
-
-// The documented limit: a coefficient with more significant digits than
-// this is taken as its double.
-constexpr std::size_t most_exact_digits = 800;
-
-std::size_t significant_digits(std::string_view token) {
-  std::string digits;
-  for (const char c : token.substr(0, token.find_first_of("eE"))) {
-    if (c >= '0' && c <= '9') digits.push_back(c);
-  }
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return 0;
-  return digits.find_last_not_of('0') - first + 1;
-}
-
-// A coefficient as the solver promises to take it: exactly as typed, unless
-// it has too many digits or its double is below the normal range.
-mpq_class coefficient_value(const std::string& token, double value) {
-  if (value == 0 || std::fabs(value) < DBL_MIN || significant_digits(token) > most_exact_digits) {
-    return exact(value);
-  }
-  return decimal_value(token);
-}
 
 // A printed nonzero number as DIGITS × 10^(EXPONENT − 5) with six digits;
 // false if it has more significant digits than six.
@@ -110,33 +92,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string lines = report(s, width);
   std::string_view out = lines;
 
-  // The reference reading: three numbers by the grammar, each within range.
+  // The work, checked against the exact values; the result lines within
+  // it are checked below, as the plain answer.
+  const std::string work = steps(s, width);
+
+  // The reference reading: three numbers or fractions by the grammar, each
+  // within range.
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  std::string tokens[3];
-  double doubles[3] = {};
+  coefficient_reference k[3];
   std::size_t position = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (auto& coefficient : k) {
     const token_match m = match_number(text, position);
-    errno = 0;
     if (m.result == token_match::verdict::number) {
-      tokens[i] = text.substr(m.begin, m.end - m.begin);
-      doubles[i] = std::strtod(tokens[i].c_str(), nullptr);
+      const std::string token(text.substr(m.begin, m.end - m.begin));
+      coefficient =
+          coefficient_of(token, m.bar == std::string_view::npos ? std::string::npos : m.bar - m.begin);
     }
-    const bool overflow = errno == ERANGE && std::isinf(doubles[i]);
-    if (m.result != token_match::verdict::number || overflow) {
+    // A numerator beyond the doubles fails as such, whatever follows it.
+    if (m.bar != std::string_view::npos &&
+        coefficient_of(std::string(text.substr(m.begin, m.bar - m.begin)), std::string::npos)
+                .result == coefficient_reference::verdict::out_of_range) {
+      coefficient.result = coefficient_reference::verdict::out_of_range;
+    }
+    if (m.result != token_match::verdict::number ||
+        coefficient.result != coefficient_reference::verdict::value) {
       require(out == std::string(text::data_error) + "\n");
+      require(work.rfind(std::string(text::data_error) + "\n", 0) == 0);
       return 0;
     }
     position = m.end;
   }
-  if (doubles[0] == 0) {
+  if (k[0].value == 0) {
     require(out == std::string(text::data_error) + "\n");
+    require(work == lines + std::string(text::steps::not_quadratic) + "\n");
     return 0;
   }
 
-  const equation e{coefficient_value(tokens[0], doubles[0]),
-                   coefficient_value(tokens[1], doubles[1]),
-                   coefficient_value(tokens[2], doubles[2]), doubles[0], doubles[1]};
+  const equation e{k[0].exact, k[1].exact, k[2].exact, k[0].value, k[1].value};
+  require(work_check::check(work, lines, {e.a, e.b, e.c}, width, false).empty());
   const int d = discriminant_sign(e.a, e.b, e.c);
   if (d < 0) {
     require(out == std::string(text::no_real_roots) + "\n");

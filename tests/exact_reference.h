@@ -5,7 +5,10 @@
 
 #include <gmpxx.h>
 
+#include <cerrno>
+#include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -103,6 +106,103 @@ inline root_accuracy check_root(const mpq_class& a, const mpq_class& b, const mp
   const bool high_mid = std::isinf(above) ? at_or_below(exact(r) + (exact(r) - exact(below)) / 2)
                                           : at_or_below(midpoint(r, above));
   return {low_ok && high_ok, low_mid && high_mid};
+}
+
+// The double nearest to Q, ties to even: infinite beyond the largest
+// double, subnormal or zero below the smallest normal one. Q's magnitude
+// in units of its last kept bit, 2^(e − 52) or the subnormals' 2^-1074,
+// rounded on the exact remainder.
+inline double nearest_double_of(const mpq_class& q) {
+  if (sgn(q) == 0) return 0.0;
+  const mpq_class m = abs(q);
+  // e = floor(log2 m), from the bit lengths, one off at most.
+  long e = static_cast<long>(mpz_sizeinbase(m.get_num().get_mpz_t(), 2)) -
+           static_cast<long>(mpz_sizeinbase(m.get_den().get_mpz_t(), 2));
+  const auto power_of_two = [](long n) {
+    mpq_class p = 1;
+    if (n >= 0) mpq_mul_2exp(p.get_mpq_t(), p.get_mpq_t(), static_cast<unsigned long>(n));
+    else mpq_div_2exp(p.get_mpq_t(), p.get_mpq_t(), static_cast<unsigned long>(-n));
+    return p;
+  };
+  if (m < power_of_two(e)) --e;
+  if (m >= power_of_two(e + 1)) ++e;
+  const double inf = std::numeric_limits<double>::infinity();
+  if (e > 1023) return sgn(q) < 0 ? -inf : inf;
+  const long unit = e - 52 < -1074 ? -1074 : e - 52;
+  const mpq_class units = m / power_of_two(unit);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), units.get_num().get_mpz_t(), units.get_den().get_mpz_t());
+  const mpq_class rest = units - mpq_class(whole);
+  if (rest > mpq_class(1, 2) || (rest == mpq_class(1, 2) && mpz_odd_p(whole.get_mpz_t()) != 0))
+    ++whole;
+  const double magnitude = std::ldexp(whole.get_d(), static_cast<int>(unit));
+  return sgn(q) < 0 ? -magnitude : magnitude;
+}
+
+// The significant digits of a number's TOKEN, from its first nonzero digit to
+// its last, before any exponent.
+inline std::size_t significant_digits(const std::string& token) {
+  std::string digits;
+  for (const char c : token.substr(0, token.find_first_of("eE"))) {
+    if (c >= '0' && c <= '9') digits.push_back(c);
+  }
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return 0;
+  return digits.find_last_not_of('0') - first + 1;
+}
+
+// What a coefficient typed as TOKEN stands for, as the reader promises: a
+// number, or a fraction with its bar at BAR, read as strtod reads each part.
+// A part with more than 800 significant digits or below the normal doubles
+// is its double; a fraction is the exact quotient of its parts, rounded
+// once, and, below the normal doubles, its double too.
+struct coefficient_reference {
+  enum class verdict { value, zero_denominator, out_of_range };
+  verdict result = verdict::value;
+  double value = 0.0;
+  mpq_class exact = 0;
+};
+
+inline coefficient_reference coefficient_of(const std::string& token, std::size_t bar) {
+  coefficient_reference r;
+  const auto part = [&](const std::string& text, double& d, mpq_class& x) {
+    errno = 0;
+    d = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE && std::isinf(d)) return false;
+    x = d == 0 || std::fabs(d) < DBL_MIN || significant_digits(text) > 800 ? exact(d)
+                                                                            : decimal_value(text);
+    return true;
+  };
+  double numerator = 0.0;
+  mpq_class top;
+  if (!part(token.substr(0, bar), numerator, top)) {
+    r.result = coefficient_reference::verdict::out_of_range;
+    return r;
+  }
+  if (bar == std::string::npos) {
+    r.value = numerator;
+    r.exact = top;
+    return r;
+  }
+  double denominator = 0.0;
+  mpq_class bottom;
+  if (!part(token.substr(bar + 1), denominator, bottom)) {
+    r.result = coefficient_reference::verdict::out_of_range;
+    return r;
+  }
+  if (denominator == 0) {
+    r.result = coefficient_reference::verdict::zero_denominator;
+    return r;
+  }
+  const mpq_class q = top / bottom;
+  r.value = nearest_double_of(q);
+  if (sgn(q) == 0) r.value = std::signbit(numerator) ? -0.0 : 0.0;
+  if (std::isinf(r.value)) {
+    r.result = coefficient_reference::verdict::out_of_range;
+    return r;
+  }
+  r.exact = std::fabs(r.value) < DBL_MIN ? exact(r.value) : q;
+  return r;
 }
 
 // 10^N as a rational, for any integer N.
