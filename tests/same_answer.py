@@ -16,7 +16,8 @@ its exact arithmetic and prints with its own code, so its answer must not
 depend on the processor's word size, byte order, floating point or the
 signedness of char. The equations aim at the program's limits: ties at the
 sixth digit, subnormal and huge coefficients, numbers of hundreds of digits,
-runs of zeros and nines, and input it must refuse.
+runs of zeros and nines, fractions of every size, radicands near the
+largest that the work factors, and input it must refuse.
 """
 
 import argparse
@@ -132,18 +133,51 @@ def long_numbers(rng: random.Random) -> str:
     return " ".join(v if rng.random() < 0.7 else "-" + v for v in values)
 
 
+def fraction(rng: random.Random) -> str:
+    kind = rng.randrange(6)
+    if kind == 0:  # a homework fraction
+        return "%d/%d" % (rng.randint(-12, 12), rng.randint(1, 12))
+    if kind == 1:  # parts up to a thousand, the documented limit of exact forms
+        return "%d/%d" % (rng.randint(-1000, 1000), rng.choice([997, 991, 999, 1000, 960, 7]))
+    if kind == 2:  # decimals over decimals, with exponents
+        return "%s/%s" % (decimal(random_decimal(rng, 6, 4)),
+                          decimal(abs(random_decimal(rng, 6, 4))) + rng.choice(["", "e3", "E-2"]))
+    if kind == 3:  # a part of hundreds of digits
+        return long_number(rng) + "/" + rng.choice(["3", long_number(rng)])
+    if kind == 4:  # near the ends of the double range
+        return rng.choice(["1e300/1e-8", "1e-300/1e10", "1e308/0.5", "5e-324/2", "1/1e-400", "2/1e400"])
+    return "%d/%d" % (rng.randint(-10**6, 10**6), rng.randint(1, 10**6))
+
+
+def fractions(rng: random.Random) -> str:
+    if rng.randrange(5) == 0:
+        # delta near 10^18, the largest radicand whose square factors are
+        # found with certainty, and beyond it: the trial division to 10^6.
+        return "1/4 %d -%d" % (rng.randint(0, 1), rng.choice([
+            999999999999999989, 999999866000004473, 999999874000003969, 996966102288133,
+            1000000016000000063, rng.randint(10**17, 10**18)]))
+    values = [fraction(rng) if rng.random() < 0.7 else random_decimal_text(rng) for _ in range(3)]
+    return " ".join(values)
+
+
+def random_decimal_text(rng: random.Random) -> str:
+    return decimal(random_decimal(rng, rng.randint(1, 8), 4))
+
+
 def malformed(rng: random.Random) -> str:
     pieces = [
         "", "x", "1 2", "1 2 x", "1e", "1e+", "--1", "+-1", ".", "-.", "0x10", "inf", "nan",
         "1,5 2 3", "1 2 3 4", "\t1\n2\r\n3", "1.2.3 4 5", "1e5e5 1 1", "+.5 -.5 .5e1",
-        "1 -2 1garbage", "1\x002 3", "\xb91 2 3", "1\xa0-3\xa02", "1 -3 2\xff", "\x80", "  ", "\n\n\n", "1 2\n", "1e99999999999999999999 1 1",
+        "1 -2 1garbage", "1\x002 3", "1/ 2 1 1", "1 1/0 1", "1 -1// 2", "1/-2 3 1", "1 2 3/",
+        "1/2e 1 1",
+        "\xb91 2 3", "1\xa0-3\xa02", "1 -3 2\xff", "\x80", "  ", "\n\n\n", "1 2\n", "1e99999999999999999999 1 1",
     ]
     return rng.choice(pieces)
 
 
 GENERATORS = [
     (ties, 6), (short_roots, 5), (small_integers, 3), (random_doubles, 4), (extremes, 4),
-    (long_numbers, 4), (malformed, 1),
+    (long_numbers, 4), (fractions, 5), (malformed, 1),
 ]
 
 
