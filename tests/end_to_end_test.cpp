@@ -651,6 +651,106 @@ std::vector<row> steps_rows() {
        "posta\xE6 og\xF3lna: y = 8.09477e-320*x^2 + 1.86264514923095703125e-009*x + "
        "1.07151e+301\n"
        "posta\xE6 kanoniczna: y = 8.09477e-320(x + 1.15052e+310)^2\n"},
+      // A fraction among decimals: the equation is worked in fractions, the
+      // decimal written as typed.
+      {"FractionAmongDecimals", "1/2 0.25 -1\n",
+       "a = 1/2, b = 0.25, c = -1\n"
+       "delta = b^2 - 4ac = 0.25^2 - 4*(1/2)*(-1) = 1/16 + 2 = 33/16 = 2.0625\n"
+       "pierwiastek z delty = sqrt(33/16) = sqrt(33)/4 = 1.43614\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-1/4 - sqrt(33)/4) / 1 = (-1 - sqrt(33))/4 = "
+       "-1.68614\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-1/4 + sqrt(33)/4) / 1 = (-1 + sqrt(33))/4 = "
+       "1.18614\n"
+       "p = -b / 2a = -1/4 = -0.25\n"
+       "q = -delta / 4a = -33/32 = -1.03125\n"
+       "W = (p, q) = (-1/4, -33/32) = (-0.25, -1.03125)\n"
+       "posta\xE6 og\xF3lna: y = (1/2)x^2 + 0.25x - 1\n"
+       "posta\xE6 kanoniczna: y = (1/2)(x + 1/4)^2 - 33/32\n"
+       "posta\xE6 iloczynowa: y = (1/2)(x + (1 + sqrt(33))/4)(x + (1 - sqrt(33))/4)\n"},
+      // A negative fraction in front of x: its minus before the parentheses.
+      {"NegativeFractionLeads", "-1/2 1 4\n",
+       "a = -1/2, b = 1, c = 4\n"
+       "delta = b^2 - 4ac = 1^2 - 4*(-1/2)*4 = 1 + 8 = 9\n"
+       "pierwiastek z delty = sqrt(9) = 3\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-1 - 3) / (-1) = 4\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-1 + 3) / (-1) = -2\n"
+       "p = -b / 2a = 1\n"
+       "q = -delta / 4a = 9/2 = 4.5\n"
+       "W = (p, q) = (1, 9/2) = (1, 4.5)\n"
+       "posta\xE6 og\xF3lna: y = -(1/2)x^2 + x + 4\n"
+       "posta\xE6 kanoniczna: y = -(1/2)(x - 1)^2 + 9/2\n"
+       "posta\xE6 iloczynowa: y = -(1/2)(x - 4)(x + 2)\n"},
+      // The double root −0 of the formulas: 0 / 2, then the result line's −0.
+      {"DoubleRootNegativeZero", "1 0 0\n",
+       "a = 1, b = 0, c = 0\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1*0 = 0 - 0 = 0\n"
+       "x0 = -b / 2a = 0 / 2 = -0\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = 0\n"
+       "W = (p, q) = (0, 0)\n"
+       "posta\xE6 og\xF3lna: y = x^2\n"
+       "posta\xE6 kanoniczna: y = x^2\n"
+       "posta\xE6 iloczynowa: y = x^2\n"},
+      // Integers of seven digits and more in a decimal equation, written out
+      // in fixed notation as their exact decimals.
+      {"LongIntegersInDecimals", "0.5 -1234567 0\n",
+       "a = 0.5, b = -1234567, c = 0\n"
+       "delta = b^2 - 4ac = (-1234567)^2 - 4*0.5*0 = 1524155677489 - 0 = 1524155677489 = "
+       "1.52416e+012\n"
+       "pierwiastek z delty = sqrt(1524155677489) = 1234567 = 1.23457e+006\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (1234567 - 1234567) / 1 = 0\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (1234567 + 1234567) / 1 = 2469134 = "
+       "2.46913e+006\n"
+       "p = -b / 2a = 1234567 = 1.23457e+006\n"
+       "q = -delta / 4a = -762077838744.5 = -7.62078e+011\n"
+       "W = (p, q) = (1234567, -762077838744.5) = (1.23457e+006, -7.62078e+011)\n"
+       "posta\xE6 og\xF3lna: y = 0.5x^2 - 1234567x\n"
+       "posta\xE6 kanoniczna: y = 0.5(x - 1234567)^2 - 762077838744.5\n"
+       "posta\xE6 iloczynowa: y = 0.5x(x - 2469134)\n"},
+      // 4·10^23 has 24 digits, the most an exact form writes; its square
+      // root has no exact form, as its numerator is beyond 10^18, so neither
+      // have the roots, and no factored form is written.
+      {"LongestIntegerWrittenOut", "1 0 -100000000000000000000000\n",
+       "a = 1, b = 0, c = -1e+023\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1*(-1e+023) = 0 + 400000000000000000000000 = "
+       "400000000000000000000000 = 4e+023\n"
+       "pierwiastek z delty = 6.32456e+011\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = -3.16228e+011\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 3.16228e+011\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = -100000000000000000000000 = -1e+023\n"
+       "W = (p, q) = (0, -100000000000000000000000) = (0, -1e+023)\n"
+       "posta\xE6 og\xF3lna: y = x^2 - 1e+023\n"
+       "posta\xE6 kanoniczna: y = x^2 - 100000000000000000000000\n"},
+      // 4·10^24 has 25 digits and is only rounded; its square root, 2·10^12,
+      // and the roots are short, and exact.
+      {"IntegerTooLongToWriteOut", "1 0 -1000000000000000000000000\n",
+       "a = 1, b = 0, c = -1e+024\n"
+       "delta = b^2 - 4ac = 4e+024\n"
+       "pierwiastek z delty = 2000000000000 = 2e+012\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (0 - 2000000000000) / 2 = -1000000000000 = "
+       "-1e+012\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (0 + 2000000000000) / 2 = 1000000000000 = "
+       "1e+012\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = -1e+024\n"
+       "W = (p, q) = (0, -1e+024)\n"
+       "posta\xE6 og\xF3lna: y = x^2 - 1e+024\n"
+       "posta\xE6 kanoniczna: y = x^2 - 1e+024\n"
+       "posta\xE6 iloczynowa: y = (x + 1000000000000)(x - 1000000000000)\n"},
+      // The root 1/(3·10^600) has no short form and prints as 0: its line
+      // shows only that, and no factored form carries it as a zero.
+      {"TinyRootWithNoShortForm", "3e300 -1e-300 0\n",
+       "a = 3e+300, b = -1e-300, c = 0\n"
+       "delta = b^2 - 4ac = (-1e-300)^2 - 4*3e+300*0 = 1e-600 - 0 = 1e-600\n"
+       "pierwiastek z delty = sqrt(1e-600) = 1e-300\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (1e-300 - 1e-300) / 6e+300 = 0\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = 0\n"
+       "p = -b / 2a = 1.66667e-601\n"
+       "q = -delta / 4a = -8.33333e-902\n"
+       "W = (p, q) = (1.66667e-601, -8.33333e-902)\n"
+       "posta\xE6 og\xF3lna: y = 3e+300*x^2 - 1e-300*x\n"
+       "posta\xE6 kanoniczna: y = 3e+300(x - 1.66667e-601)^2 - 8.33333e-902\n"},
       {"LinearEquation", "0 1 1\n", data_error + "a = 0: r\xF3wnanie nie jest kwadratowe\n"},
       {"LinearEquationTypedAsAFraction", "0/7 1 1\n",
        data_error + "a = 0: r\xF3wnanie nie jest kwadratowe\n"},

@@ -158,6 +158,25 @@ TEST(ReadNumber, RejectsIncompleteNumbersAndOverflow) {
             read_error::no_digits);
 }
 
+// A number's exact value is its digits, in lowest terms; below the normal
+// doubles or with digits dropped, its double.
+TEST(ReadNumber, StandsForItsDigitsExactly) {
+  for (const char* text :
+       {"0.5", "-0.2", "0.125", "2.5e-3", "12e2", "-0", "0.1225", "6.25e-10", "1e-310", "3."}) {
+    SCOPED_TRACE(text);
+    const number_read n = read_one(text);
+    ASSERT_EQ(n.error, read_error::none);
+    const rational x = exact_value(n);
+    const mpq_class expected = std::fabs(n.value) < DBL_MIN ? exact(n.value) : decimal_value(text);
+    EXPECT_EQ(x.numerator.str(), expected.get_num().get_str());
+    EXPECT_EQ(x.denominator.str(), expected.get_den().get_str());
+  }
+  const std::string long_third = "0." + std::string(900, '3');
+  const rational x = exact_value(read_one(long_third));
+  EXPECT_EQ(mpq_class(mpz_class(x.numerator.str()), mpz_class(x.denominator.str())),
+            exact(std::strtod(long_third.c_str(), nullptr)));
+}
+
 TEST(ReadNumber, KeepsTheNumberAsWritten) {
   struct row {
     const char* input;
@@ -483,10 +502,17 @@ TEST(ReadFraction, AcceptsAFractionAndTakesTheQuotient) {
     ASSERT_EQ(n.error, read_error::none);
     EXPECT_TRUE(n.fraction);
     EXPECT_EQ(rest, row.rest);
-    const mpq_class q = decimal_value(row.numerator) / decimal_value(row.denominator);
+    // The parts as typed, or their doubles where these lie below the normal
+    // range; the quotient rounded once, and exactly that quotient where it
+    // lies in the normal range, below it its double.
+    mpq_class parts[2];
+    for (int i = 0; i < 2; ++i) {
+      const std::string part = i == 0 ? row.numerator : row.denominator;
+      const double d = std::strtod(part.c_str(), nullptr);
+      parts[i] = std::fabs(d) < DBL_MIN ? exact(d) : decimal_value(part);
+    }
+    const mpq_class q = parts[0] / parts[1];
     EXPECT_TRUE(correctly_rounded(q, n.value)) << describe(n.value);
-    // Exactly the quotient where it lies in the normal range; below it,
-    // its double.
     const rational x = exact_value(n);
     const mpq_class expected = std::fabs(n.value) < DBL_MIN ? exact(n.value) : q;
     EXPECT_EQ(mpq_class(mpz_class(x.numerator.str()), mpz_class(x.denominator.str())), expected);
