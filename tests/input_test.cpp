@@ -489,7 +489,8 @@ const fraction_case fraction_cases[] = {
     {"1/3/4", "1", "3", "/4"},  // one bar: the second starts the next number
     {"1/3.5.2", "1", "3.5", ".2"},
     {"1e300/1e-8", "1e300", "1e-8", ""},
-    {"1e-300/1e10", "1e-300", "1e10", ""},  // subnormal: the quotient's double
+    {"1e-300/1e10", "1e-300", "1e10", ""},    // subnormal: the quotient's double
+    {"1e-310/1e-10", "1e-310", "1e-10", ""},  // a subnormal part: its double
     {"22250738585072014e-324/1", "22250738585072014e-324", "1", ""},
     {"9007199254740993/1", "9007199254740993", "1", ""},  // a tie, to even
 };

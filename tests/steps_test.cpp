@@ -59,7 +59,7 @@ void check_work(const typed& t, bool within_limits = false,
   const std::string work = steps(s, width);
   const work_check::equation e{typed_value(t.a), typed_value(t.b), typed_value(t.c)};
   EXPECT_EQ(work_check::check(work, report(s, width), e, width, within_limits, radicand), "")
-      << work;
+      << testing::PrintToString(work);
 }
 
 // A decimal with up to DIGITS significant digits, times 10^EXPONENT, of
@@ -281,10 +281,22 @@ TEST(StepsOfSquareRoots, RadicandsNearTheLimit) {
     if (radicand.empty()) {
       const coefficients k = read_typed(t);
       const std::string work = steps(solve(k), exponent_width::three);
-      EXPECT_NE(work.find("pierwiastek z delty = 1e+009\n"), std::string::npos) << work;
-      EXPECT_EQ(work.find("sqrt"), std::string::npos) << work;
+      EXPECT_NE(work.find("pierwiastek z delty = 1e+009\n"), std::string::npos)
+          << testing::PrintToString(work);
+      EXPECT_EQ(work.find("sqrt"), std::string::npos) << testing::PrintToString(work);
     }
   }
+}
+
+// Delta 10^-19: a square numerator over a denominator beyond 10^18, which
+// is no square; its root has no exact form, and is only rounded.
+TEST(StepsOfSquareRoots, SquareNumeratorOverALargeDenominator) {
+  const typed t{"1/4", "0", "-1e-19"};
+  check_work(t);
+  const std::string work = steps(solve(read_typed(t)), exponent_width::three);
+  EXPECT_NE(work.find("pierwiastek z delty = 3.16228e-010\n"), std::string::npos)
+      << testing::PrintToString(work);
+  EXPECT_EQ(work.find("sqrt"), std::string::npos) << testing::PrintToString(work);
 }
 
 // Fractions and decimals in one equation, of every size: no promise of
