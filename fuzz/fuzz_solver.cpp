@@ -105,8 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const token_match m = match_number(text, position);
     if (m.result == token_match::verdict::number) {
       const std::string token(text.substr(m.begin, m.end - m.begin));
-      coefficient =
-          coefficient_of(token, m.bar == std::string_view::npos ? std::string::npos : m.bar - m.begin);
+      coefficient = coefficient_of(
+          token, m.bar == std::string_view::npos ? std::string::npos : m.bar - m.begin);
     }
     // A numerator beyond the doubles fails as such, whatever follows it.
     if (m.bar != std::string_view::npos &&

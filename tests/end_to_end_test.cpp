@@ -463,7 +463,8 @@ std::vector<row> steps_rows() {
        "(x + (1 - 11*sqrt(826446281))/50000000000)\n"},
       // With PRINTF_EXPONENT_DIGITS=2 every exponent of every line has two
       // digits, the forms' coefficients too.
-      {"ScientificCoefficientsTwoExponentDigits", "2.5e10 1 -1\n",
+      {"ScientificCoefficientsTwoExponentDigits",
+       "2.5e10 1 -1\n",
        "a = 2.5e+10, b = 1, c = -1\n"
        "delta = b^2 - 4ac = 1^2 - 4*2.5e+10*(-1) = 1 + 100000000000 = 100000000001 = 1e+11\n"
        "pierwiastek z delty = sqrt(100000000001) = 11*sqrt(826446281) = 316228\n"

@@ -120,8 +120,10 @@ inline double nearest_double_of(const mpq_class& q) {
            static_cast<long>(mpz_sizeinbase(m.get_den().get_mpz_t(), 2));
   const auto power_of_two = [](long n) {
     mpq_class p = 1;
-    if (n >= 0) mpq_mul_2exp(p.get_mpq_t(), p.get_mpq_t(), static_cast<unsigned long>(n));
-    else mpq_div_2exp(p.get_mpq_t(), p.get_mpq_t(), static_cast<unsigned long>(-n));
+    if (n >= 0)
+      mpq_mul_2exp(p.get_mpq_t(), p.get_mpq_t(), static_cast<unsigned long>(n));
+    else
+      mpq_div_2exp(p.get_mpq_t(), p.get_mpq_t(), static_cast<unsigned long>(-n));
     return p;
   };
   if (m < power_of_two(e)) --e;
@@ -170,7 +172,7 @@ inline coefficient_reference coefficient_of(const std::string& token, std::size_
     d = std::strtod(text.c_str(), nullptr);
     if (errno == ERANGE && std::isinf(d)) return false;
     x = d == 0 || std::fabs(d) < DBL_MIN || significant_digits(text) > 800 ? exact(d)
-                                                                            : decimal_value(text);
+                                                                           : decimal_value(text);
     return true;
   };
   double numerator = 0.0;
