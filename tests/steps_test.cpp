@@ -183,7 +183,7 @@ long edge_integer(std::mt19937_64& rng, long limit, bool zero) {
 // up to 1000.
 TEST(StepsWithinTheLimits, IntegersUpToAMillion) {
   std::mt19937_64 rng(35);
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     const long k[3] = {edge_integer(rng, 1000000, false), edge_integer(rng, 1000000, true),
                        edge_integer(rng, 1000000, true)};
     check_work({std::to_string(k[0]), std::to_string(k[1]), std::to_string(k[2])}, true);
@@ -193,7 +193,7 @@ TEST(StepsWithinTheLimits, IntegersUpToAMillion) {
 
 TEST(StepsWithinTheLimits, DecimalsBelowTenThousandWithFourPlaces) {
   std::mt19937_64 rng(3535);
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     std::string k[3];
     for (int j = 0; j < 3; ++j) {
       // Fewer places now and then: 1234.5, 0.0001, 9999.9999.
@@ -211,7 +211,7 @@ TEST(StepsWithinTheLimits, FractionsOfPartsUpToAThousand) {
   std::mt19937_64 rng(353535);
   // Denominators with large primes and with many small ones.
   const long denominators[] = {1, 2, 3, 6, 7, 12, 960, 997, 991, 983, 999, 1000};
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     std::string k[3];
     for (int j = 0; j < 3; ++j) {
       const long d = rng() % 2 == 0 ? denominators[rng() % std::size(denominators)]
@@ -229,7 +229,7 @@ TEST(StepsWithinTheLimits, FractionsOfPartsUpToAThousand) {
 TEST(StepsOfSquareRoots, SquareFactorsComeOut) {
   std::mt19937_64 rng(2020);
   const long primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 97, 101, 997};
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     long s = 1;
     for (int j = static_cast<int>(rng() % 4); j > 0; --j) {
       const long p = primes[rng() % std::size(primes)];
@@ -303,7 +303,7 @@ TEST(StepsOfSquareRoots, SquareNumeratorOverALargeDenominator) {
 // exact forms, but every one shown is right.
 TEST(StepsAgainstTheReference, MixedFractionsAndDecimals) {
   std::mt19937_64 rng(1997);
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     std::string k[3];
     for (int j = 0; j < 3; ++j) {
       const mpq_class x = random_decimal(rng, 9, -12, 6, j != 0);

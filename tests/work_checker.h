@@ -274,10 +274,10 @@ struct equation {
 };
 
 // Whether FORM is a·x² + b·x + c: a form is a product of at most three
-// factors in x, and agrees with a polynomial of degree 2 at four x only if
-// it is that polynomial.
+// factors in x, and agrees with a polynomial of degree 2 at four distinct x
+// only if it is that polynomial.
 inline bool is_identity(const std::string& form, const equation& e) {
-  for (const mpq_class& x : {mpq_class(0), mpq_class(1), mpq_class(-2), mpq_class(-1000003, 7)}) {
+  for (const mpq_class& x : {mpq_class(0), mpq_class(1), mpq_class(-1), mpq_class(2)}) {
     surd_field field;
     const auto y = evaluate(form, field, {x, 0});
     if (!y || y->f != 0 || y->r != e.a * x * x + e.b * x + e.c) return false;
