@@ -30,7 +30,8 @@ PATIENCE = 60  # seconds; only reached when something is broken
 # What the window must show, in UTF-8 as xterm logs it: the prompt and the
 # answer as typed, then the pause's prompt with its Polish letters.
 PLAIN = ["podaj a,b,c1 -3 2", "x1 = 1", "x2 = 2", "Naciśnij dowolny klawisz, aby kontynuować"]
-STEPS = ["podaj a,b,c1 -3 2", "delta = b^2 - 4ac = 1", "x1 = (-b - pierwiastek z delty) / 2a = 1",
+STEPS = ["podaj a,b,c1 -3 2", "delta = b^2 - 4ac = (-3)^2 - 4*1*2 = 9 - 8 = 1",
+         "x1 = (-b - pierwiastek z delty) / 2a = (3 - 1) / 2 = 1",
          "postać iloczynowa: y = (x - 1)(x - 2)", "Naciśnij dowolny klawisz, aby kontynuować"]
 
 
