@@ -60,6 +60,21 @@ big_int floor_sqrt(const big_int& n) {
   }
 }
 
+std::optional<big_int> exact_square_root(const big_int& n) {
+  // A square is a square modulo 64, 63, 65 and 11, whose product divides
+  // this: all but one number in a hundred that are no square fail here.
+  constexpr unsigned moduli[] = {64, 63, 65, 11};
+  const auto rest = static_cast<unsigned>(n % (64U * 63U * 65U * 11U));
+  for (const unsigned m : moduli) {
+    bool square = false;
+    for (unsigned k = 0; k < m && !square; ++k) square = k * k % m == rest % m;
+    if (!square) return std::nullopt;
+  }
+  big_int root = floor_sqrt(n);
+  if (root * root != n) return std::nullopt;
+  return root;
+}
+
 double nearest_double(const big_int& numerator, const big_int& denominator) {
   assert(numerator > 0 && denominator > 0);
   const double infinity = from_bits(std::uint64_t{0x7FF} << mantissa_bits);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // cpp_int.hpp includes <iostream>, though big_int never touches the standard
@@ -29,6 +30,10 @@ big_int from_digits(std::string_view digits);
 // floor(√N) for N ≥ 0, by Newton's iteration from above, which falls
 // monotonically onto the floor.
 big_int floor_sqrt(const big_int& n);
+
+// √N where N ≥ 0 is a perfect square, else nothing. Most numbers that are
+// none are told by their remainders, before any root is taken.
+std::optional<big_int> exact_square_root(const big_int& n);
 
 // Rounds √N for N ≥ 0 through ROUND(M, K), which rounds M / 2^K as the
 // caller needs it: √N lies between L / 2^K and (L + 1) / 2^K, where

@@ -44,11 +44,20 @@ square_split split_squares(std::uint64_t m) {
   return out;
 }
 
+// gcd(X, Y), at once where either is ±1 or 0, as a part of a fraction in
+// lowest terms often is.
+big_int common_divisor(const big_int& x, const big_int& y) {
+  if (x == 0) return abs(y);
+  if (y == 0) return abs(x);
+  if (abs(x) == 1 || abs(y) == 1) return 1;
+  return gcd(x, y);
+}
+
 }  // namespace
 
 rational make_rational(const big_int& numerator, const big_int& denominator) {
   assert(denominator != 0);
-  const big_int divisor = gcd(numerator, denominator);
+  const big_int divisor = common_divisor(numerator, denominator);
   rational r{numerator / divisor, denominator / divisor};
   if (r.denominator < 0) {
     r.numerator = -r.numerator;
@@ -93,20 +102,38 @@ rational exact_rational(double value) {
 
 rational operator-(const rational& x) { return {-x.numerator, x.denominator}; }
 
+// The arithmetic keeps its greatest common divisors small, after Knuth
+// (TAOCP 4.5.1): two fractions in lowest terms share factors only across,
+// and denominators with no factor in common give a sum in lowest terms.
+// Numbers of thousands of bits, from coefficients of hundreds of digits,
+// would otherwise spend most of the work in one large division.
+
 rational operator+(const rational& x, const rational& y) {
-  return make_rational(x.numerator * y.denominator + y.numerator * x.denominator,
-                       x.denominator * y.denominator);
+  const big_int d1 = common_divisor(x.denominator, y.denominator);
+  if (d1 == 1) {
+    return {x.numerator * y.denominator + y.numerator * x.denominator,
+            x.denominator * y.denominator};
+  }
+  const big_int t = x.numerator * (y.denominator / d1) + y.numerator * (x.denominator / d1);
+  if (t == 0) return {};
+  const big_int d2 = common_divisor(t, d1);
+  return {t / d2, (x.denominator / d1) * (y.denominator / d2)};
 }
 
 rational operator-(const rational& x, const rational& y) { return x + -y; }
 
 rational operator*(const rational& x, const rational& y) {
-  return make_rational(x.numerator * y.numerator, x.denominator * y.denominator);
+  if (x.numerator == 0 || y.numerator == 0) return {};
+  const big_int g1 = common_divisor(x.numerator, y.denominator);
+  const big_int g2 = common_divisor(y.numerator, x.denominator);
+  return {(x.numerator / g1) * (y.numerator / g2), (x.denominator / g2) * (y.denominator / g1)};
 }
 
 rational operator/(const rational& x, const rational& y) {
   assert(y.numerator != 0);
-  return make_rational(x.numerator * y.denominator, x.denominator * y.numerator);
+  const rational inverse = y.numerator < 0 ? rational{-y.denominator, -y.numerator}
+                                           : rational{y.denominator, y.numerator};
+  return x * inverse;
 }
 
 bool operator==(const rational& x, const rational& y) {

@@ -129,23 +129,21 @@ std::string delta_line(const work& w) {
 }
 
 // √delta for a positive delta in simplest radical form: where delta's parts
-// can be factored, and else where delta is the square of a rational.
-std::optional<quadratic_surd> root_of_delta(const rational& delta) {
+// can be factored, and else where delta = D / scale² is the square of a
+// rational, as D is then a perfect square.
+std::optional<quadratic_surd> root_of_delta(const solution& s, const rational& delta) {
   if (auto simplest = simplest_square_root(delta)) return simplest;
-  const big_int n = floor_sqrt(delta.numerator);
-  const big_int d = floor_sqrt(delta.denominator);
-  if (n * n == delta.numerator && d * d == delta.denominator)
-    return make_surd(make_rational(n, d), {}, 1);
+  if (const auto root = exact_square_root(s.discriminant))
+    return make_surd(make_rational(*root, s.scale), {}, 1);
   return std::nullopt;
 }
 
-// √(N/D) = √(ND) / D rounded once: narrowed until both ends of its
+// √delta = √D / scale rounded once: narrowed until both ends of its
 // interval round alike.
-std::string rounded_square_root(const rational& delta, exponent_width width) {
-  const big_int& d = delta.denominator;
-  const printed_number root =
-      round_square_root(delta.numerator * d, 64,
-                        [&](const big_int& m, unsigned k) { return printed_ratio(m, d << k); });
+std::string rounded_square_root(const solution& s, exponent_width width) {
+  const printed_number root = round_square_root(
+      s.discriminant, 64,
+      [&](const big_int& m, unsigned k) { return printed_ratio(m, s.scale << k); });
   return format_printed(root, width);
 }
 
@@ -155,7 +153,7 @@ std::string square_root_line(const work& w, const std::optional<quadratic_surd>&
   maybe_text under;
   if (delta && simplest) under = "sqrt(" + *delta + ")";
   return line(text::steps::square_root,
-              chain({under, simplest, rounded_square_root(w.delta, w.width)}));
+              chain({under, simplest, rounded_square_root(w.s, w.width)}));
 }
 
 // The root (−b + SIGMA·√delta) / 2a, exactly.
@@ -304,7 +302,7 @@ std::string steps(const solution& s, exponent_width width) {
   const rational p = -s.b.value / times(2, s.a.value);
   const rational q = -w.delta / times(4, s.a.value);
   const std::optional<quadratic_surd> sqrt_delta =
-      s.kind == outcome::two_roots ? root_of_delta(w.delta) : std::nullopt;
+      s.kind == outcome::two_roots ? root_of_delta(s, w.delta) : std::nullopt;
   switch (s.kind) {
     case outcome::two_roots:
       out += square_root_line(w, sqrt_delta);
