@@ -190,6 +190,17 @@ std::string power_digits(unsigned base, unsigned n) {
 std::vector<row> steps_rows() {
   const std::vector<std::string> steps = {"--steps"};
   const std::string no_factored_form = "posta\xE6 iloczynowa: nie istnieje\n";
+  // The work for 1 2 1, (x + 1)², whatever else the command line holds.
+  const std::string square_of_x_plus_one =
+      "a = 1, b = 2, c = 1\n"
+      "delta = b^2 - 4ac = 2^2 - 4*1*1 = 4 - 4 = 0\n"
+      "x0 = -b / 2a = -2 / 2 = -1\n"
+      "p = -b / 2a = -1\n"
+      "q = -delta / 4a = 0\n"
+      "W = (p, q) = (-1, 0)\n"
+      "posta\xE6 og\xF3lna: y = x^2 + 2x + 1\n"
+      "posta\xE6 kanoniczna: y = (x + 1)^2\n"
+      "posta\xE6 iloczynowa: y = (x + 1)^2\n";
   std::vector<row> rows = {
       // The homework equations that the textbook sets.
       {"HalvesAndQuarters", "2 -5 2\n",
@@ -758,33 +769,9 @@ std::vector<row> steps_rows() {
       {"UnreadableCoefficient", "1 x 1\n", data_error},
       {"ZeroDenominator", "1/0 1 1\n", data_error},
       // Another argument, as a file dropped on the program, changes nothing.
-      {"AmongOtherArguments",
-       "1 2 1\n",
-       "a = 1, b = 2, c = 1\n"
-       "delta = b^2 - 4ac = 2^2 - 4*1*1 = 4 - 4 = 0\n"
-       "x0 = -b / 2a = -2 / 2 = -1\n"
-       "p = -b / 2a = -1\n"
-       "q = -delta / 4a = 0\n"
-       "W = (p, q) = (-1, 0)\n"
-       "posta\xE6 og\xF3lna: y = x^2 + 2x + 1\n"
-       "posta\xE6 kanoniczna: y = (x + 1)^2\n"
-       "posta\xE6 iloczynowa: y = (x + 1)^2\n",
-       {},
-       {"C:\\dane.txt", "--steps"}},
+      {"AmongOtherArguments", "1 2 1\n", square_of_x_plus_one, {}, {"C:\\dane.txt", "--steps"}},
       // Asked twice, the work is still shown.
-      {"AskedTwice",
-       "1 2 1\n",
-       "a = 1, b = 2, c = 1\n"
-       "delta = b^2 - 4ac = 2^2 - 4*1*1 = 4 - 4 = 0\n"
-       "x0 = -b / 2a = -2 / 2 = -1\n"
-       "p = -b / 2a = -1\n"
-       "q = -delta / 4a = 0\n"
-       "W = (p, q) = (-1, 0)\n"
-       "posta\xE6 og\xF3lna: y = x^2 + 2x + 1\n"
-       "posta\xE6 kanoniczna: y = (x + 1)^2\n"
-       "posta\xE6 iloczynowa: y = (x + 1)^2\n",
-       {},
-       {"--steps", "--steps"}},
+      {"AskedTwice", "1 2 1\n", square_of_x_plus_one, {}, {"--steps", "--steps"}},
   };
   for (row& r : rows) {
     if (r.args.empty()) r.args = steps;
