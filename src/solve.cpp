@@ -1,12 +1,13 @@
 // Solving a·x² + b·x + c = 0 over the real numbers.
 //
 // The equation solved is the one the user typed. Decimal coefficients such as
-// 0.7 have no exact double, and b² − 4ac evaluated on the doubles can miss
-// zero for a typed perfect square: for 1 0.7 0.1225, (x + 0.35)², it is
-// −5.6e-17, and the textbook program finds no real roots; so every
-// coefficient is taken as the exact rational number it was written as, and
-// the three are scaled by one common factor into integers A, B and C, which
-// changes neither the roots nor the sign of the discriminant.
+// 0.7 and fractions such as 1/3 have no exact double, and b² − 4ac evaluated
+// on the doubles can miss zero for a typed perfect square: for 1 0.7 0.1225,
+// (x + 0.35)², it is −5.6e-17, and the textbook program finds no real roots;
+// so every coefficient is taken as the exact rational number it was written
+// as, and the three are multiplied by the least common multiple of their
+// denominators into integers A, B and C, which changes neither the roots nor
+// the sign of the discriminant.
 //
 // Classification: D = B² − 4AC, exactly, in big integers.
 //
