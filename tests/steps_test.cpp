@@ -6,6 +6,8 @@
 // rounding's midpoints, and the roots read as the result lines print them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -148,6 +150,17 @@ TEST(StepsAgainstTheReference, LongCoefficients) {
   }
 }
 
+// COUNT equations of a sweep of the exact forms, or a tenth of them where
+// QS_RANDOM_SAMPLE asks for a tenth of the uniform random sample, as the
+// stages that run the tests under an emulated processor do: the forms come
+// from the same code there, and the agree stage compares their bytes.
+int sweep(int count) {
+  const char* sample = std::getenv("QS_RANDOM_SAMPLE");
+  if (sample == nullptr || *sample == '\0') return count;
+  const long scaled = count * std::strtol(sample, nullptr, 10) / 300000;
+  return static_cast<int>(std::max<long>(scaled, count / 10));
+}
+
 // A rational as a student types it: an integer, or a fraction with a bar.
 std::string fraction_typed(const mpq_class& x) {
   if (x.get_den() == 1) return x.get_num().get_str();
@@ -183,7 +196,7 @@ long edge_integer(std::mt19937_64& rng, long limit, bool zero) {
 // up to 1000.
 TEST(StepsWithinTheLimits, IntegersUpToAMillion) {
   std::mt19937_64 rng(35);
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < sweep(1000); ++i) {
     const long k[3] = {edge_integer(rng, 1000000, false), edge_integer(rng, 1000000, true),
                        edge_integer(rng, 1000000, true)};
     check_work({std::to_string(k[0]), std::to_string(k[1]), std::to_string(k[2])}, true);
@@ -193,7 +206,7 @@ TEST(StepsWithinTheLimits, IntegersUpToAMillion) {
 
 TEST(StepsWithinTheLimits, DecimalsBelowTenThousandWithFourPlaces) {
   std::mt19937_64 rng(3535);
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < sweep(1000); ++i) {
     std::string k[3];
     for (int j = 0; j < 3; ++j) {
       // Fewer places now and then: 1234.5, 0.0001, 9999.9999.
@@ -211,7 +224,7 @@ TEST(StepsWithinTheLimits, FractionsOfPartsUpToAThousand) {
   std::mt19937_64 rng(353535);
   // Denominators with large primes and with many small ones.
   const long denominators[] = {1, 2, 3, 6, 7, 12, 960, 997, 991, 983, 999, 1000};
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < sweep(1000); ++i) {
     std::string k[3];
     for (int j = 0; j < 3; ++j) {
       const long d = rng() % 2 == 0 ? denominators[rng() % std::size(denominators)]
@@ -229,7 +242,7 @@ TEST(StepsWithinTheLimits, FractionsOfPartsUpToAThousand) {
 TEST(StepsOfSquareRoots, SquareFactorsComeOut) {
   std::mt19937_64 rng(2020);
   const long primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 97, 101, 997};
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < sweep(1000); ++i) {
     long s = 1;
     for (int j = static_cast<int>(rng() % 4); j > 0; --j) {
       const long p = primes[rng() % std::size(primes)];
@@ -303,7 +316,7 @@ TEST(StepsOfSquareRoots, SquareNumeratorOverALargeDenominator) {
 // exact forms, but every one shown is right.
 TEST(StepsAgainstTheReference, MixedFractionsAndDecimals) {
   std::mt19937_64 rng(1997);
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < sweep(1000); ++i) {
     std::string k[3];
     for (int j = 0; j < 3; ++j) {
       const mpq_class x = random_decimal(rng, 9, -12, 6, j != 0);

@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -167,46 +166,101 @@ inline bool looks_squarefree(const mpz_class& s) {
   return true;
 }
 
-// Whether TEXT, which stands for a value exactly, is in simplest form: an
-// integer, a fraction in lowest terms, a decimal without trailing zeros, or
-// (P + Q*sqrt(S))/R with S squarefree, no factor common to P, Q and R, and
-// no 1 written as Q or R.
-inline bool in_simplest_form(const std::string& text) {
-  static const std::regex integer(R"(-?(0|[1-9]\d*))");
-  static const std::regex fraction(R"(-?([1-9]\d*)/([1-9]\d*))");
-  static const std::regex decimal(R"(-?(0|[1-9]\d*)\.\d*[1-9]|-?[1-9](\.\d*[1-9])?e[+-]\d+)");
-  static const std::regex one_term(R"((-?)(?:([1-9]\d*)\*)?sqrt\(([1-9]\d*)\)(?:/([1-9]\d*))?)");
-  static const std::regex two_terms(
-      R"((\()?(-?[1-9]\d*) ([+-]) (?:([1-9]\d*)\*)?sqrt\(([1-9]\d*)\)(\)/([1-9]\d*))?)");
-  std::smatch m;
-  if (std::regex_match(text, integer) || std::regex_match(text, decimal)) return true;
-  if (std::regex_match(text, m, fraction)) {
-    const mpz_class n(m[1].str(), 10);
-    const mpz_class d(m[2].str(), 10);
-    return d > 1 && gcd_of(n, d) == 1;
+// A reading of TEXT from AT on, for the shapes of simplest forms.
+struct text_reader {
+  const std::string& text;
+  std::size_t at = 0;
+
+  bool done() const { return at == text.size(); }
+  bool take(const std::string& s) {
+    if (text.compare(at, s.size(), s) != 0) return false;
+    at += s.size();
+    return true;
   }
+  // Digits with no leading zero, or a lone 0 where ZERO allows it.
+  std::optional<mpz_class> number(bool zero = false) {
+    const std::size_t start = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) ++at;
+    if (at == start || (text[start] == '0' && (at - start > 1 || !zero))) {
+      at = start;
+      return std::nullopt;
+    }
+    return mpz_class(text.substr(start, at - start), 10);
+  }
+  // Digits that end in no 0, after a point.
+  bool places() {
+    const std::size_t start = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) ++at;
+    return at > start && text[at - 1] != '0';
+  }
+};
+
+// An integer, a fraction in lowest terms with a denominator above 1, or a
+// decimal without trailing zeros, fixed or scientific.
+inline bool simplest_rational(const std::string& text) {
+  text_reader r{text};
+  r.take("-");
+  const std::size_t first = r.at;
+  const auto whole = r.number(true);
+  if (!whole) return false;
+  if (r.done()) return true;
+  if (r.take("/")) {
+    const auto d = r.number();
+    return *whole != 0 && d && r.done() && *d > 1 && gcd_of(*whole, *d) == 1;
+  }
+  if (r.take(".") && !r.places()) return false;
+  if (r.done()) return true;
+  // Scientific: one digit before the point, not 0, then e and a signed exponent.
+  if (r.at - first > 1 && text[first + 1] != '.') return false;
+  if (text[first] == '0' || !(r.take("e+") || r.take("e-"))) return false;
+  const std::size_t exponent = r.at;
+  while (!r.done() && std::isdigit(static_cast<unsigned char>(text[r.at])) != 0) ++r.at;
+  return r.at > exponent && r.done();
+}
+
+// Whether TEXT, which stands for a value exactly, is in simplest form: a
+// rational as above, or (P + Q*sqrt(S))/R with S squarefree, no factor
+// common to P, Q and R, and no 1 written as Q or R: "-sqrt(2)/2",
+// "(3 - sqrt(5))/2", "1 - 3*sqrt(2)".
+inline bool in_simplest_form(const std::string& text) {
+  if (simplest_rational(text)) return true;
+  text_reader r{text};
+  const bool bracket = r.take("(");
   mpz_class p = 0;
-  std::string q;
-  std::string s;
-  std::string r;
-  if (std::regex_match(text, m, one_term)) {
-    q = m[2].str();
-    s = m[3].str();
-    r = m[4].str();
-  } else if (std::regex_match(text, m, two_terms)) {
-    // Parentheses exactly where there is a bar.
-    if (m[1].matched != m[6].matched) return false;
-    p = mpz_class(m[2].str(), 10);
-    q = m[4].str();
-    s = m[5].str();
-    r = m[7].str();
+  // P and the sign between the terms, where there are two; else the sign
+  // of the one term.
+  const std::size_t start = r.at;
+  const bool negative = r.take("-");
+  if (const auto first = r.number(); first && (r.take(" + ") || r.take(" - "))) {
+    p = negative ? mpz_class(-*first) : *first;
   } else {
+    r.at = start;
+    r.take("-");
+  }
+  const bool sum = p != 0;
+  if (bracket && !sum) return false;
+  mpz_class q = 1;
+  const std::size_t before_q = r.at;
+  if (const auto factor = r.number()) {
+    if (!r.take("*") || *factor == 1) return false;
+    q = *factor;
+  } else {
+    r.at = before_q;
+  }
+  if (!r.take("sqrt(")) return false;
+  const auto s = r.number();
+  if (!s || !r.take(")")) return false;
+  if (bracket && !r.take(")")) return false;
+  // A bar under a sum needs its parentheses, and they need the bar.
+  mpz_class d = 1;
+  if (r.take("/")) {
+    const auto bar = r.number();
+    if (!bar || *bar == 1 || sum != bracket) return false;
+    d = *bar;
+  } else if (bracket) {
     return false;
   }
-  if (q == "1" || r == "1") return false;
-  const mpz_class qv(q.empty() ? "1" : q, 10);
-  const mpz_class rv(r.empty() ? "1" : r, 10);
-  return looks_squarefree(mpz_class(s, 10)) && gcd_of(gcd_of(abs(p), qv), rv) == 1;
+  return r.done() && looks_squarefree(*s) && gcd_of(gcd_of(abs(p), q), d) == 1;
 }
 
 // Every exponent in WORK with at least WIDTH digits, and no more unless
@@ -422,8 +476,10 @@ inline std::string check(const std::string& work, const std::string& report, con
     // With no exact value after it, the substitution is the simplest form
     // itself, written with spaces; a zero root ends with the formulas'
     // signed zero.
-    if (parts.size() == 2 && !exact.back() &&
-        !in_simplest_form(std::regex_replace(parts.front(), std::regex(" / "), "/")))
+    std::string compact = parts.front();
+    if (const auto bar = compact.rfind(" / "); bar != std::string::npos)
+      compact.replace(bar, 3, "/");
+    if (parts.size() == 2 && !exact.back() && !in_simplest_form(compact))
       f.add(label + "'" + parts.front() + "' is not in simplest form");
     if (within_limits && (parts.size() < 2 || parts.front().find(" / ") == std::string::npos))
       f.add(label + "has no substitution: " + text);
