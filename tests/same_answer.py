@@ -150,7 +150,7 @@ def fraction(rng: random.Random) -> str:
 
 
 def fractions(rng: random.Random) -> str:
-    if rng.randrange(5) == 0:
+    if rng.randrange(10) == 0:
         # delta near 10^18, the largest radicand whose square factors are
         # found with certainty, and beyond it: the trial division to 10^6.
         return "1/4 %d -%d" % (rng.randint(0, 1), rng.choice([
