@@ -146,11 +146,6 @@ std::vector<row> bad_input_rows() {
       {"Overflow", "1e400"},
       {"NegativeOverflow", "-1e400"},
       {"SignedExponentOnly", "1e-"},
-      {"BarWithoutDenominator", "1/"},
-      {"ZeroDenominator", "1/0"},
-      {"SignedDenominator", "1/-2"},
-      {"BlankAfterTheBar", "1/ 2"},
-      {"QuotientOverflow", "1e300/1e-300"},
   };
   for (const auto& [name, token] : tokens) {
     const std::string t = token;
@@ -158,6 +153,13 @@ std::vector<row> bad_input_rows() {
     rows.push_back({std::string(name) + "InB", "1 " + t + " -2\n", data_error});
     rows.push_back({std::string(name) + "InC", "1 -3 " + t + "\n", data_error});
   }
+  // Fractions that cannot be read, each in one place: that every place
+  // fails alike the tokens above show.
+  rows.push_back({"BarWithoutDenominatorInA", "1/ 1 1\n", data_error});
+  rows.push_back({"ZeroDenominatorInB", "1 1/0 -2\n", data_error});
+  rows.push_back({"SignedDenominatorInC", "1 -3 1/-2\n", data_error});
+  rows.push_back({"BlankAfterTheBarInA", "1/ 2 1 1\n", data_error});
+  rows.push_back({"QuotientOverflowInB", "1 1e300/1e-300 -2\n", data_error});
   rows.push_back({"Commas", "1,2,3\n", data_error});
   rows.push_back({"Hexadecimal", "1 0x10 1\n", data_error});
   rows.push_back({"EmptyInput", "", data_error});

@@ -159,8 +159,17 @@ inline mpz_class gcd_of(const mpz_class& x, const mpz_class& y) {
 // no square. That settles every S up to 10^9; the constructed equations of
 // the tests check larger ones against the radicand they were built with.
 inline bool looks_squarefree(const mpz_class& s) {
+  static const std::vector<unsigned long> primes = [] {
+    std::vector<unsigned long> found;
+    for (unsigned long n = 2; n <= 1000; ++n) {
+      bool prime = true;
+      for (const unsigned long p : found) prime = prime && n % p != 0;
+      if (prime) found.push_back(n);
+    }
+    return found;
+  }();
   if (s < 2 || mpz_perfect_square_p(s.get_mpz_t()) != 0) return false;
-  for (unsigned long p = 2; p <= 1000; ++p) {
+  for (const unsigned long p : primes) {
     if (mpz_divisible_ui_p(s.get_mpz_t(), p * p) != 0) return false;
   }
   return true;
