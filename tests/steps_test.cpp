@@ -64,6 +64,19 @@ void check_work(const typed& t, bool within_limits = false,
       << testing::PrintToString(work);
 }
 
+// COUNT equations of a sweep of the work, or a tenth of them where
+// QS_RANDOM_SAMPLE asks for a tenth of the uniform random sample, as the
+// stages that run the tests under an emulated processor or the sanitizers
+// do: the work comes from the same code there, each of its values read back
+// by GMP under emulation at a tenth of the speed, and the agree stage
+// compares its bytes over every processor.
+int sweep(int count) {
+  const char* sample = std::getenv("QS_RANDOM_SAMPLE");
+  if (sample == nullptr || *sample == '\0') return count;
+  const long scaled = count * std::strtol(sample, nullptr, 10) / 300000;
+  return static_cast<int>(std::max<long>(scaled, count / 10));
+}
+
 // A decimal with up to DIGITS significant digits, times 10^EXPONENT, of
 // either sign; zero now and then where ZERO allows it.
 mpq_class random_decimal(std::mt19937_64& rng, int max_digits, int low, int high,
@@ -97,7 +110,7 @@ mpq_class vertex_coordinate(std::mt19937_64& rng) {
 
 TEST(StepsAgainstTheReference, VertexFormsWithTies) {
   std::mt19937_64 rng(2026);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < sweep(3000); ++i) {
     const mpq_class a = random_a(rng);
     const mpq_class p = vertex_coordinate(rng);
     const mpq_class q = vertex_coordinate(rng);
@@ -109,7 +122,7 @@ TEST(StepsAgainstTheReference, VertexFormsWithTies) {
 
 TEST(StepsAgainstTheReference, PerfectSquareDeltas) {
   std::mt19937_64 rng(1410);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < sweep(3000); ++i) {
     const mpq_class a = random_a(rng);
     const mpq_class r1 = random_decimal(rng, 5, -6, 6, true);
     // Now and then a double root.
@@ -126,7 +139,7 @@ TEST(StepsAgainstTheReference, HugeAndTinyCoefficients) {
   std::mt19937_64 rng(1683);
   // Up to 17 digits: the largest stays below 1e308, the smallest above 1e-307.
   const int ranges[][2] = {{275, 291}, {-307, -295}, {-20, 20}};
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < sweep(1500); ++i) {
     mpq_class k[3];
     for (auto& x : k) {
       const auto& r = ranges[rng() % 3];
@@ -142,23 +155,12 @@ TEST(StepsAgainstTheReference, HugeAndTinyCoefficients) {
 // comes from all of them.
 TEST(StepsAgainstTheReference, LongCoefficients) {
   std::mt19937_64 rng(1791);
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < sweep(500); ++i) {
     check_work({decimal_text(random_decimal(rng, 30, -40, 10)),
                 decimal_text(random_decimal(rng, 30, -40, 10, true)),
                 decimal_text(random_decimal(rng, 30, -40, 10, true))});
     if (HasFailure()) return;
   }
-}
-
-// COUNT equations of a sweep of the exact forms, or a tenth of them where
-// QS_RANDOM_SAMPLE asks for a tenth of the uniform random sample, as the
-// stages that run the tests under an emulated processor do: the forms come
-// from the same code there, and the agree stage compares their bytes.
-int sweep(int count) {
-  const char* sample = std::getenv("QS_RANDOM_SAMPLE");
-  if (sample == nullptr || *sample == '\0') return count;
-  const long scaled = count * std::strtol(sample, nullptr, 10) / 300000;
-  return static_cast<int>(std::max<long>(scaled, count / 10));
 }
 
 // A rational as a student types it: an integer, or a fraction with a bar.
