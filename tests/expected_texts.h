@@ -1,5 +1,6 @@
 // What --help and --version must print, written here as UTF-8, the way a
-// person reads them, independently of the program's Windows-1250 escapes.
+// person reads them; the tests convert them with iconv, not with the
+// program's own table.
 #pragma once
 
 #include <iconv.h>

@@ -2,6 +2,8 @@
 // iconv, which converts with the system's own tables and transliteration.
 #include "terminal_charset.h"
 
+#include "windows_1250.h"
+
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -12,20 +14,21 @@
 
 namespace {
 
-// BYTES converted by iconv from CP1250 to TARGET, with the transliteration
-// rules that every locale shares (those of C.UTF-8); nothing where iconv
-// refuses a byte.
-std::optional<std::string> iconv_reference(const std::string& bytes, const char* target) {
+// BYTES converted by iconv from SOURCE (CP1250 unless named) to TARGET,
+// with the transliteration rules that every locale shares (those of
+// C.UTF-8); nothing where iconv refuses a byte.
+std::optional<std::string> iconv_reference(const std::string& bytes, const char* target,
+                                           const char* source = "CP1250") {
   locale_t rules = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
   if (rules == locale_t{}) {
     ADD_FAILURE() << "the C.UTF-8 locale cannot be loaded";
     return std::nullopt;
   }
   locale_t previous = uselocale(rules);
-  iconv_t converter = iconv_open(target, "CP1250");
+  iconv_t converter = iconv_open(target, source);
   std::optional<std::string> out;
   if (converter != reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-    std::array<char, 64> buffer{};
+    std::array<char, 512> buffer{};
     char* in = const_cast<char*>(bytes.data());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
     std::size_t in_left = bytes.size();
     char* next = buffer.data();
@@ -38,6 +41,31 @@ std::optional<std::string> iconv_reference(const std::string& bytes, const char*
   uselocale(previous);
   freelocale(rules);
   return out;
+}
+
+// The texts are written in the source in UTF-8 and stored as Windows-1250
+// while compiling: every character of the code page's upper half, and ASCII
+// around it, must become the byte that iconv makes of it.
+constexpr windows_1250::utf8_literal every_character{
+    u8"ASCII ~\t"
+    u8"€‚„…†‡‰Š‹ŚŤŽŹ‘’“"
+    u8"”•–—™š›śťžź ˇ˘Ł¤"
+    u8"Ą¦§¨©Ş«¬­®Ż°±˛ł´"
+    u8"µ¶·¸ąş»Ľ˝ľżŔÁÂĂÄ"
+    u8"ĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔ"
+    u8"ŐÖ×ŘŮÚŰÜÝŢßŕáâăä"
+    u8"ĺćçčéęëěíîďđńňóô"
+    u8"őö÷řůúűüýţ˙"
+    u8" end"};
+
+TEST(StoredTexts, AreTheBytesIconvMakesOfTheirUtf8) {
+  constexpr std::string_view stored = windows_1250::text<every_character>;
+  const std::string utf8(every_character.text.begin(), every_character.text.end() - 1);
+  const std::optional<std::string> reference = iconv_reference(utf8, "CP1250", "UTF-8");
+  ASSERT_TRUE(reference.has_value());
+  EXPECT_EQ(std::string(stored), *reference);
+  // One byte a character: the code page's 128 less the five it leaves undefined.
+  EXPECT_EQ(stored.size(), std::string_view("ASCII ~\t end").size() + 128 - 5);
 }
 
 struct target_case {
