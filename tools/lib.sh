@@ -33,17 +33,18 @@ qs_export_source_date_epoch() {
   export SOURCE_DATE_EPOCH
 }
 
-# The platforms the program is built for: each name with its CMake
-# toolchain file (none for the build machine itself).
-declare -A qs_toolchains=(
-  [linux-x86_64]=""
-  [linux-i386]=cmake/linux-i386.cmake
-  [linux-aarch64]=cmake/linux-aarch64.cmake
-  [linux-armhf]=cmake/linux-armhf.cmake
-  [linux-s390x]=cmake/linux-s390x.cmake
-  [windows-i686]=cmake/mingw-i686.cmake
-  [windows-x86_64]=cmake/mingw-x86_64.cmake
-)
+# The platforms the program is built for, CMakePresets.json's configure
+# presets of that name: each with its CMake toolchain file (none for the
+# build machine itself).
+declare -A qs_toolchains=()
+qs_read_platforms() {
+  local platform toolchain
+  while read -r platform toolchain; do
+    qs_toolchains[$platform]=$toolchain
+  done < <(python3 "$qs_root/tools/presets.py" platforms)
+  [[ ${#qs_toolchains[@]} -gt 0 ]] || die "no platforms in CMakePresets.json"
+}
+qs_read_platforms
 
 # The GNU triple that a Linux cross toolchain file names (QS_TRIPLE): the
 # cross compiler's prefix, and the key to Debian's name for the processor.
@@ -131,13 +132,6 @@ qs_ensure_runs() {
   "$probe" || die "programs for $platform cannot run here, even with qemu"
 }
 
-# Whether PLATFORM's programs run here under qemu: after qs_ensure_runs,
-# when their processor is not the machine's own (i386 on a kernel without
-# 32-bit support too).
-qs_emulated() {
-  [[ -v qs_qemu[$1] && -e /proc/sys/fs/binfmt_misc/qemu-${qs_qemu[$1]} ]]
-}
-
 # A private apt in DIR for the processors ARCH... (Debian's names): the
 # archives that the system's apt uses for its release, with --backports
 # their backports too, whatever dpkg is set up for. The system's sources,
@@ -219,22 +213,25 @@ print(ran)' "${reports[@]}" 2>/dev/null) || ran=0
   echo "$(basename "$1"): $ran tests passed in $shards shards"
 }
 
-# Configures and builds the program for PLATFORM in DIR: a release build,
-# warnings as errors; OPTIONS go to CMake after these and may override them.
-# QS_JOBS sets the number of jobs (default: every core); QS_BUILD_TARGETS,
-# where set, the targets to build (default: all).
+# Configures and builds the program for PLATFORM in DIR, by its configure
+# preset (or by another preset of CMakePresets.json): a release build, warnings as errors; OPTIONS go to CMake after
+# these and may override them. QS_JOBS sets the number of jobs (default:
+# every core); QS_BUILD_TARGETS, where set, the targets to build (default:
+# all).
 qs_build() {
   local platform=$1 dir=$2
   shift 2
-  [[ -v qs_toolchains[$platform] ]] || die "unknown platform '$platform'"
-  local toolchain=()
-  [[ -z ${qs_toolchains[$platform]} ]] ||
-    toolchain=("-DCMAKE_TOOLCHAIN_FILE=$qs_root/${qs_toolchains[$platform]}")
-  cmake -S "$qs_root" -B "$dir" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DQS_WERROR=ON "$@" \
-    >/dev/null
+  qs_configure "$platform" "$dir" "$@"
   local targets=()
   [[ -z ${QS_BUILD_TARGETS:-} ]] || read -ra targets <<<"--target $QS_BUILD_TARGETS"
   cmake --build "$dir" -j "${QS_JOBS:-$(nproc)}" "${targets[@]}"
+}
+
+# Configures DIR by the configure preset PRESET, with OPTIONS after it.
+qs_configure() {
+  local preset=$1 dir=$2
+  shift 2
+  cmake -S "$qs_root" --preset "$preset" -B "$dir" "$@" >/dev/null
 }
 
 # The test drivers that run a shipped program: the outcome table and the
