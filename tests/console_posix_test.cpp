@@ -5,6 +5,7 @@
 // redirected.
 //
 // Usage: console_posix_test PROGRAM [gtest flags]
+// QS_PROGRAM, where set, names the program in place of PROGRAM.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -600,6 +601,10 @@ INSTANTIATE_TEST_SUITE_P(Locales, TextsWithOneSideRedirected, testing::ValuesIn(
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (argc > 1) program() = argv[1];
+  // A shipped program in place of the one built, as for end_to_end_test.
+  if (const char* shipped = std::getenv("QS_PROGRAM"); shipped != nullptr && *shipped != '\0') {
+    program() = shipped;
+  }
   if (program().empty() && !GTEST_FLAG_GET(list_tests)) {
     std::fprintf(stderr, "usage: console_posix_test PROGRAM\n");
     return 2;

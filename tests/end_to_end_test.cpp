@@ -4,6 +4,8 @@
 // Usage: end_to_end_test PROGRAM [--runner COMMAND] [--windows] [gtest flags]
 // With --windows, PROGRAM is the Windows build run through COMMAND (wine):
 // line ends become "\r\n" and the command interpreter's pause follows.
+// QS_PROGRAM, where set, names the program in place of PROGRAM: a shipped
+// one, under the tests that ctest has for the one built.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -1101,6 +1103,9 @@ int main(int argc, char** argv) {
     } else {
       t.program = arg;
     }
+  }
+  if (const char* shipped = std::getenv("QS_PROGRAM"); shipped != nullptr && *shipped != '\0') {
+    t.program = shipped;
   }
   if (t.program.empty() && !GTEST_FLAG_GET(list_tests)) {
     std::fprintf(stderr, "usage: end_to_end_test PROGRAM [--runner COMMAND] [--windows]\n");

@@ -165,52 +165,16 @@ qs_private_apt() {
   apt-get "${qs_apt_options[@]}" update || die "apt-get update failed"
 }
 
-# The least number of tests that each fixed selection of GoogleTest tests
-# runs: the outcome table (end_to_end_test's Outcomes, BadInput and Steps
-# rows, which qs_outcome_table selects) and the pseudo-terminal tests
-# (console_posix_test). A selection that shrinks, by a renamed suite or a
-# filter that no longer matches, fails; raise the number with the table.
-qs_outcome_table='Outcomes/*:BadInput/*:Steps/*'
-qs_outcome_table_tests=133
-qs_terminal_tests=52
-
-# Runs the GoogleTest program COMMAND... and fails unless it passes having
-# run at least FLOOR tests to the end: GoogleTest passes a filter that
-# selects nothing, and a skipped test proves nothing. The selection is split
-# into QS_GTEST_SHARDS shards run side by side, by default one a processor
-# (QS_JOBS): most of these tests wait on a terminal or on qemu.
-qs_gtest() {
-  local floor=$1
-  shift
-  local shards=${QS_GTEST_SHARDS:-${QS_JOBS:-$(nproc)}} shard reports=() pids=() pid status=0 ran
-  for ((shard = 0; shard < shards; shard++)); do
-    reports+=("$(mktemp --suffix=.json)")
-    # In the background SIGINT and SIGQUIT are ignored; the terminal tests
-    # start the program with every signal at its default.
-    GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
-      "$@" --gtest_brief=1 --gtest_output="json:${reports[$shard]}" &
-    pids+=($!)
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" || status=$?
-  done
-  ran=$(python3 -c '
-import json, sys
-ran = 0
-for report in sys.argv[1:]:
-    suites = json.load(open(report)).get("testsuites", [])
-    ran += sum(t.get("result") == "COMPLETED" for s in suites for t in s["testsuite"])
-print(ran)' "${reports[@]}" 2>/dev/null) || ran=0
-  rm -f "${reports[@]}"
-  if [[ $status -ne 0 ]]; then
-    echo "$(basename "$0"): $(basename "$1") failed (status $status)" >&2
-    return 1
-  fi
-  if [[ $ran -lt $floor ]]; then
-    echo "$(basename "$0"): $(basename "$1") ran $ran tests to the end, fewer than $floor" >&2
-    return 1
-  fi
-  echo "$(basename "$1"): $ran tests passed in $shards shards"
+# Runs the tests that ctest labels LABEL in the test build DIR on PROGRAM, a
+# shipped program, which the tests take in place of the one built
+# (QS_PROGRAM); OPTIONS go to ctest. The selection is the label's whole:
+# ctest fails where it selects none. Jobs: QS_JOBS (default: every core);
+# most of these tests wait on a terminal or on Wine.
+qs_test_program() {
+  local dir=$1 label=$2 program=$3
+  shift 3
+  QS_PROGRAM=$program ctest --test-dir "$dir" -L "^$label\$" --no-tests=error --output-on-failure \
+    --timeout 300 -j "${QS_JOBS:-$(nproc)}" "$@"
 }
 
 # Configures and builds the program for PLATFORM in DIR, by its configure
