@@ -103,7 +103,8 @@ check_windows_program() {
     sizes=$(icotool -l "$icon" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\) .*/\1/p' | sort -n | paste -sd' ')
   fi
   rm -f "$icon"
-  [[ $sizes == "16 24 32 48 64 256" ]] || die "$exe has no icon of 16 to 256 px (sizes: ${sizes:-none})"
+  [[ $sizes == "$(qs_fact windows_icon_sizes)" ]] ||
+    die "$exe has no icon of $(qs_fact windows_icon_sizes) px (sizes: ${sizes:-none})"
   echo "$exe: console, DYNAMIC_BASE, NX_COMPAT, relocations, imports $imports; version resource, manifest, icon"
 }
 
@@ -195,7 +196,7 @@ check_desktop_entry() {
   [[ -z $said ]] || die "desktop-file-validate warns about $entry: $said"
   local line
   for line in 'Terminal=true' 'Exec=quadratic_solver' 'Exec=quadratic_solver --steps' \
-    'Icon=quadratic_solver' 'Categories=Education;Math;' 'Name[pl]=Równanie kwadratowe' \
+    'Icon=quadratic_solver' 'Categories=Education;Math;' "Name[pl]=$(qs_fact name_pl)" \
     'Name[pl]=Pokaż obliczenia'; do
     grep -qxF -- "$line" "$entry" || die "$entry: no line $line"
   done
@@ -240,7 +241,7 @@ check_msi_tables() {
   properties=$(msi_table "$msi" Property) || die "$msi has no Property table"
   local pair
   for pair in "ALLUSERS 1" "ProductVersion $version" "UpgradeCode {$upgrade_code}" \
-    "Manufacturer quadratic_solver maintainers" "ProductName Równanie kwadratowe (quadratic_solver)" \
+    "Manufacturer quadratic_solver maintainers" "ProductName $(qs_fact msi_product_name)" \
     "ARPPRODUCTICON quadratic_solver.ico"; do
     grep -qxF "${pair/ /$'\t'}" <<<"$properties" || die "$msi: no property ${pair/ / = }"
   done
@@ -257,7 +258,8 @@ check_msi_tables() {
   files=$(msi_table "$msi" File | tail -n +4 | cut -f3 | LC_ALL=C sort | paste -sd' ')
   [[ $files == "LICENSE.txt README.txt quadratic_solver.exe" ]] || die "$msi installs $files"
   shortcuts=$(msi_table "$msi" Shortcut | tail -n +4 | cut -f2,3,5,6 | LC_ALL=C sort)
-  [[ $shortcuts == "ProgramMenuFolder"$'\t'"Równanie kwadratowe"$'\t'"[INSTALLDIR]quadratic_solver.exe"$'\t'$'\n'"ProgramMenuFolder"$'\t'"Równanie kwadratowe (z obliczeniami)"$'\t'"[INSTALLDIR]quadratic_solver.exe"$'\t'"--steps" ]] ||
+  local tab=$'\t' program='[INSTALLDIR]quadratic_solver.exe'
+  [[ $shortcuts == "ProgramMenuFolder$tab$(qs_fact name_pl)$tab$program$tab"$'\n'"ProgramMenuFolder$tab$(qs_fact steps_name_pl)$tab$program$tab--steps" ]] ||
     die "$msi has other Start-menu shortcuts than the program's two:"$'\n'"$shortcuts"
   echo "$msi: $template, per machine, version $version, upgrades older ones; program, documents, icon and both shortcuts"
 }
