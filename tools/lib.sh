@@ -35,20 +35,22 @@ qs_export_source_date_epoch() {
 
 # The platforms the program is built for, CMakePresets.json's configure
 # presets of that name: each with its CMake toolchain file (none for the
-# build machine itself).
+# build machine itself). Read on first use, by qs_load_platforms: python3,
+# which reads them, may not be installed before tools/install-deps.
 declare -A qs_toolchains=()
-qs_read_platforms() {
+qs_load_platforms() {
+  [[ ${#qs_toolchains[@]} -eq 0 ]] || return 0
   local platform toolchain
   while read -r platform toolchain; do
     qs_toolchains[$platform]=$toolchain
   done < <(python3 "$qs_root/tools/presets.py" platforms)
   [[ ${#qs_toolchains[@]} -gt 0 ]] || die "no platforms in CMakePresets.json"
 }
-qs_read_platforms
 
 # The GNU triple that a Linux cross toolchain file names (QS_TRIPLE): the
 # cross compiler's prefix, and the key to Debian's name for the processor.
 qs_triple() {
+  qs_load_platforms
   local triple
   triple=$(sed -n 's/^set(QS_TRIPLE \([a-z0-9_-]*\))$/\1/p' "$qs_root/${qs_toolchains[$1]}")
   [[ -n $triple ]] || die "no QS_TRIPLE in the toolchain of $1"
@@ -57,6 +59,7 @@ qs_triple() {
 
 # Debian's name for the processor of a Linux PLATFORM (amd64, arm64, ...).
 qs_debian_arch() {
+  qs_load_platforms
   if [[ -z ${qs_toolchains[$1]} ]]; then
     dpkg --print-architecture
   else
@@ -64,9 +67,17 @@ qs_debian_arch() {
   fi
 }
 
+# The fact NAME of data/product, which CMakeLists.txt reads too.
+qs_fact() {
+  local value
+  value=$(sed -n "s/^$1=//p" "$qs_root/data/product")
+  [[ -n $value ]] || die "no fact $1 in data/product"
+  echo "$value"
+}
+
 # The sizes in pixels of the PNG icons that the Linux artifacts carry, as
 # CMakeLists.txt draws them from the SVG.
-qs_icon_sizes=(16 24 32 48 64 128 256)
+read -ra qs_icon_sizes <<<"$(qs_fact linux_icon_sizes)"
 
 # The artifacts of a release besides the source tarball: kind, platform and
 # file name, where VERSION stands for the version. tools/package makes and
@@ -132,6 +143,23 @@ qs_ensure_runs() {
   "$probe" || die "programs for $platform cannot run here, even with qemu"
 }
 
+# The field NAME of this system's /etc/os-release (VERSION_CODENAME,
+# VERSION_ID); empty where it has none.
+qs_os_release() {
+  (. /etc/os-release && echo "${!1:-}")
+}
+
+# The archives that apt here fetches this system's release from, as "SITE
+# SUITE" lines: the release's own suite first, then its updates.
+qs_archives() {
+  local codename
+  codename=$(qs_os_release VERSION_CODENAME)
+  # shellcheck disable=SC2016 # apt's own placeholders
+  apt-get indextargets --format '$(SITE) $(CODENAME)' 'Identifier: Packages' | sort -u |
+    awk -v codename="$codename" 'index($2, codename) == 1 { print ($2 == codename ? 0 : 1), $0 }' |
+    sort -s -k1,1n | cut -d' ' -f2-
+}
+
 # A private apt in DIR for the processors ARCH... (Debian's names): the
 # archives that the system's apt uses for its release, with --backports
 # their backports too, whatever dpkg is set up for. The system's sources,
@@ -147,11 +175,9 @@ qs_private_apt() {
   dir=$(realpath -m "$1")  # apt takes a relative folder as one under its own
   shift
   mkdir -p "$dir/lists/partial" "$dir/cache/archives/partial"
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  # shellcheck disable=SC2016 # apt's own placeholders
-  apt-get indextargets --format '$(SITE) $(CODENAME)' 'Identifier: Packages' | sort -u |
+  codename=$(qs_os_release VERSION_CODENAME)
+  qs_archives |
     while read -r site suite; do
-      [[ $suite == "$codename"* ]] || continue
       echo "deb $site $suite main"
       ! $backports || [[ $suite != "$codename" ]] || echo "deb $site $suite-backports main"
     done >"$dir/sources.list"
