@@ -37,12 +37,17 @@ qs_export_source_date_epoch() {
 # presets of that name: each with its CMake toolchain file (none for the
 # build machine itself). Read on first use, by qs_load_platforms: python3,
 # which reads them, may not be installed before tools/install-deps.
-declare -A qs_toolchains=()
+# The Linux platforms whose programs this machine's kernel may not run go
+# in qs_qemu, each with the name of its user-mode qemu, which runs them
+# instead.
+declare -A qs_toolchains=() qs_qemu=()
 qs_load_platforms() {
   [[ ${#qs_toolchains[@]} -eq 0 ]] || return 0
-  local platform toolchain
-  while read -r platform toolchain; do
+  local platform toolchain qemu
+  while read -r platform toolchain qemu; do
+    [[ $toolchain != - ]] || toolchain=
     qs_toolchains[$platform]=$toolchain
+    [[ $qemu == - ]] || qs_qemu[$platform]=$qemu
   done < <(python3 "$qs_root/tools/presets.py" platforms)
   [[ ${#qs_toolchains[@]} -gt 0 ]] || die "no platforms in CMakePresets.json"
 }
@@ -101,21 +106,13 @@ qs_artifacts=(
 # roots stage), oldest first.
 qs_debian_releases=(bullseye bookworm trixie)
 
-# The Linux platforms whose programs this machine's kernel cannot run: each
-# with the name of its user-mode qemu, which runs them instead.
-declare -A qs_qemu=(
-  [linux-i386]=i386
-  [linux-aarch64]=aarch64
-  [linux-armhf]=arm
-  [linux-s390x]=s390x
-)
-
 # Makes programs of PLATFORM runnable here. Where they run (the kernel runs
 # 32-bit x86 code on many machines) this does nothing; elsewhere ("Exec
 # format error") it registers Debian's static qemu for the processor with
 # binfmt_misc, which needs root. The F flag opens the emulator now, so that
 # it serves every later program, whatever its root or namespace.
 qs_ensure_runs() {
+  qs_load_platforms
   local platform=$1
   [[ -v qs_qemu[$platform] ]] || return 0
   # A static probe, as it needs no C library of the target to run.

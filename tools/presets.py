@@ -2,10 +2,11 @@
 """The platforms that CMakePresets.json builds for, for the shell tools.
 
 Usage: tools/presets.py platforms
-Prints each platform on a line: its name, a space and its toolchain file
-relative to the root (nothing for the build machine's own). A platform is
-a configure preset named linux-* or windows-*: its name is the one that
-the artifacts and the stages use.
+Prints each platform on a line: its name, its toolchain file relative to
+the root, and the user-mode qemu that runs its programs where the build
+machine cannot (its vendor field "qemu"), "-" for none. A platform is a
+configure preset named linux-* or windows-*: its name is the one that the
+artifacts and the stages use.
 """
 import json
 import os
@@ -38,8 +39,10 @@ def main(arguments):
                  if not preset.get("hidden") and name.startswith(("linux-", "windows-"))]
     if arguments == ["platforms"]:
         for name in platforms:
-            toolchain = inherited(presets, name, "toolchainFile") or ""
-            print(name, toolchain.removeprefix("${sourceDir}/"))
+            toolchain = inherited(presets, name, "toolchainFile") or "-"
+            vendor = inherited(presets, name, "vendor") or {}
+            qemu = vendor.get("quadratic_solver", {}).get("qemu", "-")
+            print(name, toolchain.removeprefix("${sourceDir}/"), qemu)
         return 0
     print(__doc__, file=sys.stderr)
     return 2
