@@ -196,6 +196,8 @@ qs_private_apt() {
 qs_test_program() {
   local dir=$1 label=$2 program=$3
   shift 3
+  # ctest runs each test in its own folder.
+  [[ $program == /* ]] || program=$PWD/$program
   QS_PROGRAM=$program ctest --test-dir "$dir" -L "^$label\$" --no-tests=error --output-on-failure \
     --timeout 300 -j "${QS_JOBS:-$(nproc)}" "$@"
 }
