@@ -18,6 +18,7 @@
 #include "chunked_input.h"
 #include "exact_reference.h"
 #include "format_number.h"
+#include "random_sample.h"
 #include "solve.h"
 
 namespace {
@@ -502,14 +503,8 @@ TEST(SolvePrinting, ShortDecimalRootsAgainstTheReference) {
   }
 }
 
-// Short decimals with random exponents, the commonest kind of input.
-// QS_RANDOM_SAMPLE equations, 300000 unless it says otherwise: the stages
-// that run the tests under an emulated processor take a tenth, which reaches
-// the same shapes, where the whole sample would cost minutes.
-long random_sample_size() {
-  const char* size = std::getenv("QS_RANDOM_SAMPLE");
-  return size != nullptr && *size != '\0' ? std::strtol(size, nullptr, 10) : 300000;
-}
+// Short decimals with random exponents, the commonest kind of input:
+// random_sample_size() equations.
 
 TEST(SolveAsTyped, RandomSampleAgainstTheReference) {
   tally stats{"random sample"};

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "chunked_input.h"
 #include "exact_reference.h"
+#include "random_sample.h"
 #include "report.h"
 #include "solve.h"
 #include "steps.h"
@@ -71,9 +71,7 @@ void check_work(const typed& t, bool within_limits = false,
 // by GMP under emulation at a tenth of the speed, and the agree stage
 // compares its bytes over every processor.
 int sweep(int count) {
-  const char* sample = std::getenv("QS_RANDOM_SAMPLE");
-  if (sample == nullptr || *sample == '\0') return count;
-  const long scaled = count * std::strtol(sample, nullptr, 10) / 300000;
+  const long scaled = count * random_sample_size() / full_random_sample;
   return static_cast<int>(std::max<long>(scaled, count / 10));
 }
 
