@@ -486,7 +486,7 @@ inline std::string check(const std::string& work, const std::string& report, con
     // itself, written with spaces; a zero root ends with the formulas'
     // signed zero.
     std::string compact = parts.front();
-    if (const auto bar = compact.rfind(" / "); bar != std::string::npos)
+    for (auto bar = compact.find(" / "); bar != std::string::npos; bar = compact.find(" / ", bar))
       compact.replace(bar, 3, "/");
     if (parts.size() == 2 && !exact.back() && !in_simplest_form(compact))
       f.add(label + "'" + parts.front() + "' is not in simplest form");
