@@ -157,9 +157,9 @@ std::vector<row> bad_input_rows() {
   }
   // Fractions that cannot be read, each in one place: that every place
   // fails alike the tokens above show.
-  rows.push_back({"BarWithoutDenominatorInA", "1/ 1 1\n", data_error});
+  rows.push_back({"BarWithoutDenominatorInC", "1 -3 1/\n", data_error});
   rows.push_back({"ZeroDenominatorInB", "1 1/0 -2\n", data_error});
-  rows.push_back({"SignedDenominatorInC", "1 -3 1/-2\n", data_error});
+  rows.push_back({"SignedDenominatorInA", "1/-2 1 1\n", data_error});
   rows.push_back({"BlankAfterTheBarInA", "1/ 2 1 1\n", data_error});
   rows.push_back({"QuotientOverflowInB", "1 1e300/1e-300 -2\n", data_error});
   rows.push_back({"Commas", "1,2,3\n", data_error});
