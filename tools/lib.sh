@@ -202,11 +202,11 @@ qs_test_program() {
     --timeout 300 -j "${QS_JOBS:-$(nproc)}" "$@"
 }
 
-# Configures and builds the program for PLATFORM in DIR, by its configure
-# preset (or by another preset of CMakePresets.json): a release build, warnings as errors; OPTIONS go to CMake after
-# these and may override them. QS_JOBS sets the number of jobs (default:
-# every core); QS_BUILD_TARGETS, where set, the targets to build (default:
-# all).
+# Configures and builds the program for PLATFORM in DIR by its configure
+# preset (or by another preset of CMakePresets.json): a release build,
+# warnings as errors; OPTIONS go to CMake after these and may override
+# them. QS_JOBS sets the number of jobs (default: every core);
+# QS_BUILD_TARGETS, where set, the targets to build (default: all).
 qs_build() {
   local platform=$1 dir=$2
   shift 2
