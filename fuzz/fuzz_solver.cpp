@@ -18,6 +18,8 @@
 
 #include "exact_reference.h"
 #include "format_number.h"
+#include "graph.h"
+#include "graph_checker.h"
 #include "input.h"
 #include "pieces.h"
 #include "printf_reference.h"
@@ -130,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const equation e{k[0].exact, k[1].exact, k[2].exact, k[0].value, k[1].value};
   require(work_check::check(work, lines, {e.a, e.b, e.c}, width, false).empty());
+  require(graph_check::check(graph(s, width), lines, {e.a, e.b, e.c}, true).empty());
   const int d = discriminant_sign(e.a, e.b, e.c);
   if (d < 0) {
     require(out == std::string(text::no_real_roots) + "\n");

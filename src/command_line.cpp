@@ -4,12 +4,13 @@
 #include <string_view>
 
 request read_command_line(int argc, const char* const argv[]) {
-  bool steps = false;
+  request asked;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--help") return request::help;
-    if (argument == "--version") return request::version;
-    if (argument == "--steps") steps = true;
+    if (argument == "--help") return {action::help};
+    if (argument == "--version") return {action::version};
+    if (argument == "--steps") asked.steps = true;
+    if (argument == "--graph") asked.graph = true;
   }
-  return steps ? request::steps : request::solve;
+  return asked;
 }

@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "console.h"
 #include "format_number.h"
+#include "graph.h"
 #include "input.h"
 #include "report.h"
 #include "solve.h"
@@ -14,8 +15,8 @@ int main(int argc, char* argv[]) {
   console con = open_console();
   // --help and --version answer at once: no prompt, no input, no pause.
   const request asked = read_command_line(argc, argv);
-  if (asked == request::help || asked == request::version) {
-    write_text(con, asked == request::help ? text::help : text::version);
+  if (asked.what != action::solve) {
+    write_text(con, asked.what == action::help ? text::help : text::version);
     return finish_output(con);
   }
 
@@ -24,8 +25,10 @@ int main(int argc, char* argv[]) {
   const coefficients k = read_coefficients(in);
   const solution s = solve(k);
   const exponent_width width = exponent_width_from_environment();
-  // --steps shows the work that leads to the result, the result within it.
-  write_text(con, asked == request::steps ? steps(s, width) : report(s, width));
+  // --steps shows the work that leads to the result, the result within it;
+  // --graph a sketch of the parabola after it.
+  write_text(con, asked.steps ? steps(s, width) : report(s, width));
+  if (asked.graph) write_text(con, graph(s, width));
 
   pause(con);
   return finish_output(con);

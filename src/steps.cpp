@@ -20,7 +20,10 @@
 // form out, as rounded roots would make it false.
 #include "steps.h"
 
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -281,6 +284,131 @@ maybe_text factored_form(const work& w, const std::optional<quadratic_surd>& sqr
   return coefficient(a, *f1 == "x") + *f1 + *f2;
 }
 
+// A value of a line of the chapter as a chain writes it: exactly where
+// that is short, and rounded.
+struct both_texts {
+  maybe_text exact;
+  std::string rounded;
+};
+
+both_texts both(const work& w, const rational& x) {
+  return {exact(w, x), rounded_text(x, w.width)};
+}
+
+// The root (−b + SIGMA·√delta) / 2a that the result line shows as PRINTED
+// and names NAME: exactly where √delta and the root are short, and as
+// printed, though a zero as "0", an end of an interval having no sign, and
+// one beyond the doubles by its name, as an interval that ends at inf
+// would say what is not so.
+both_texts root_texts(const work& w, const std::optional<quadratic_surd>& sqrt_delta, int sigma,
+                      const root& printed, const char* name) {
+  both_texts out{std::nullopt, format_printed(printed.printed, w.width)};
+  if (printed.printed.infinite) out.rounded = name;
+  if (!printed.printed.infinite && printed.printed.digits == 0) out.rounded = "0";
+  if (sqrt_delta) out.exact = surd_text(root_of(w.s, *sqrt_delta, sigma), w.n, w.width);
+  return out;
+}
+
+// X with WRITE applied to both of its texts.
+template <typename Write>
+both_texts written(const both_texts& x, Write write) {
+  return {x.exact ? maybe_text(write(*x.exact)) : std::nullopt, write(x.rounded)};
+}
+
+// The same for two values, both exact or neither.
+template <typename Write>
+both_texts written(const both_texts& x, const both_texts& y, Write write) {
+  return {x.exact && y.exact ? maybe_text(write(*x.exact, *y.exact)) : std::nullopt,
+          write(x.rounded, y.rounded)};
+}
+
+std::string up_to(const std::string& end, bool closed) {
+  return "(-inf, " + end + (closed ? ">" : ")");
+}
+
+std::string onwards(const std::string& end, bool closed) {
+  return (closed ? "<" : "(") + end + ", +inf)";
+}
+
+// The widest line that a console shows whole: an 80-column console breaks
+// a line of 80 characters before its end.
+constexpr std::size_t console_width = 79;
+
+// LABEL, then X exactly and rounded, as chain joins them; a line wider than
+// the console goes on with the rounded value on a line of its own.
+std::string fitted_line(std::string_view label, const both_texts& x) {
+  const std::string whole = chain({x.exact, x.rounded});
+  if (!x.exact || label.size() + whole.size() <= console_width) return line(label, whole);
+  return line(label, *x.exact) + line(text::steps::continued, x.rounded);
+}
+
+// The rest of the function's chapter: Viète's formulas where there are
+// roots, the axis, where the graph meets the y axis, the set of values,
+// where the function falls and rises, and where it is positive and
+// negative, each set from left to right.
+std::string chapter(const work& w, const rational& p, const rational& q,
+                    const std::optional<quadratic_surd>& sqrt_delta) {
+  const solution& s = w.s;
+  const bool upward = sign(s.a.value) > 0;
+  std::string out;
+  if (s.kind != outcome::no_real_roots) {
+    const both_texts sum = both(w, -s.b.value / s.a.value);
+    const both_texts product = both(w, s.c.value / s.a.value);
+    out += line(s.kind == outcome::double_root ? text::steps::viete_double : text::steps::viete,
+                chain({sum.exact, sum.rounded}) + std::string(text::steps::viete_product) +
+                    chain({product.exact, product.rounded}));
+  }
+  const both_texts axis = both(w, p);
+  out += fitted_line(text::steps::axis, axis);
+  out += fitted_line(
+      text::steps::y_intercept,
+      written(both(w, s.c.value), [](const std::string& y) { return "(0, " + y + ")"; }));
+  out += fitted_line(text::steps::value_set, written(both(w, q), [&](const std::string& y) {
+                       return upward ? onwards(y, true) : up_to(y, true);
+                     }));
+  const auto left = written(axis, [](const std::string& x) { return up_to(x, true); });
+  const auto right = written(axis, [](const std::string& x) { return onwards(x, true); });
+  out += fitted_line(upward ? text::steps::decreasing : text::steps::increasing, left);
+  out += fitted_line(upward ? text::steps::increasing : text::steps::decreasing, right);
+
+  switch (s.kind) {
+    case outcome::two_roots: {
+      // x1 is the smaller root where a > 0, the larger where a < 0.
+      const both_texts smaller = root_texts(w, sqrt_delta, -1, s.x1, "x1");
+      const both_texts larger = root_texts(w, sqrt_delta, 1, s.x2, "x2");
+      const both_texts& first = upward ? smaller : larger;
+      const both_texts& last = upward ? larger : smaller;
+      const auto outside = written(first, last, [](const std::string& x, const std::string& y) {
+        return up_to(x, false) + " u " + onwards(y, false);
+      });
+      const auto inside = written(first, last, [](const std::string& x, const std::string& y) {
+        return "(" + x + ", " + y + ")";
+      });
+      out += fitted_line(text::steps::positive, upward ? outside : inside);
+      out += fitted_line(text::steps::negative, upward ? inside : outside);
+      break;
+    }
+    case outcome::double_root: {
+      const auto all_but_x0 =
+          written(axis, [](const std::string& x) { return "R \\ {" + x + "}"; });
+      if (upward) {
+        out += fitted_line(text::steps::positive, all_but_x0);
+        out += line(text::steps::never_negative, "");
+      } else {
+        out += line(text::steps::never_positive, "");
+        out += fitted_line(text::steps::negative, all_but_x0);
+      }
+      break;
+    }
+    case outcome::no_real_roots:
+    case outcome::data_error:
+      out += line(upward ? text::steps::always_positive : text::steps::never_positive, "");
+      out += line(upward ? text::steps::never_negative : text::steps::always_negative, "");
+      break;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string steps(const solution& s, exponent_width width) {
@@ -334,5 +462,5 @@ std::string steps(const solution& s, exponent_width width) {
   } else if (const maybe_text form = factored_form(w, sqrt_delta)) {
     out += line(text::steps::factored_form, *form);
   }
-  return out;
+  return out + chapter(w, p, q, sqrt_delta);
 }

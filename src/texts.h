@@ -40,7 +40,37 @@ inline constexpr std::string_view canonical_form = text<u8"postać kanoniczna: y
 inline constexpr std::string_view factored_form = text<u8"postać iloczynowa: y = ">;
 inline constexpr std::string_view no_factored_form = text<u8"postać iloczynowa: nie istnieje">;
 inline constexpr std::string_view not_quadratic = text<u8"a = 0: równanie nie jest kwadratowe">;
+
+// The rest of the function's chapter, after the forms. Intervals are
+// written as Polish schools write them, a closed end with < or >, with inf
+// for infinity and u for a union.
+inline constexpr std::string_view viete = text<u8"wzory Viete'a: x1 + x2 = -b/a = ">;
+inline constexpr std::string_view viete_double =
+    text<u8"wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = ">;
+inline constexpr std::string_view viete_product = text<u8", x1*x2 = c/a = ">;
+inline constexpr std::string_view axis = text<u8"oś symetrii: x = ">;
+inline constexpr std::string_view y_intercept = text<u8"punkt przecięcia z osią OY: ">;
+inline constexpr std::string_view value_set = text<u8"zbiór wartości: ">;
+inline constexpr std::string_view decreasing = text<u8"funkcja malejąca w ">;
+inline constexpr std::string_view increasing = text<u8"funkcja rosnąca w ">;
+inline constexpr std::string_view positive = text<u8"y > 0 dla x z ">;
+inline constexpr std::string_view negative = text<u8"y < 0 dla x z ">;
+inline constexpr std::string_view always_positive = text<u8"y > 0 dla każdego x">;
+inline constexpr std::string_view always_negative = text<u8"y < 0 dla każdego x">;
+inline constexpr std::string_view never_positive = text<u8"y > 0 dla żadnego x">;
+inline constexpr std::string_view never_negative = text<u8"y < 0 dla żadnego x">;
+// A line too long for the console goes on with its rounded value here.
+inline constexpr std::string_view continued = text<u8"    = ">;
 }  // namespace steps
+
+// The sketch that --graph draws, in ASCII but for these words.
+namespace graph {
+inline constexpr std::string_view x_from = text<u8"wykres: x od ">;
+inline constexpr std::string_view to = text<u8" do ">;
+inline constexpr std::string_view y_from = text<u8"        y od ">;
+inline constexpr std::string_view beyond_scale =
+    text<u8"wykres: liczby tego równania są zbyt różne, by je narysować">;
+}  // namespace graph
 
 // What --help prints. One text for every platform, so it names both places
 // where the manual is in Polish: man's Polish page, whatever the locale, and

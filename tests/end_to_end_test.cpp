@@ -42,12 +42,17 @@ const std::string no_real_roots = "brak pierwiastk\xF3w rzeczywistych\n";
 // What Wine's command interpreter prints for "pause" with input at its end.
 const std::string windows_pause = "Press any key to continue... ";
 
+// Which part of the work a row holds: the work is long, and the table of
+// the forms and the table of the chapter after them each hold their part.
+enum class part { all, through_the_forms, after_the_forms };
+
 struct row {
   std::string name;
   std::string input;
   std::string expected;  // standard output after the prompt, "\n" line ends
   std::vector<std::string> env{};
   std::vector<std::string> args{};
+  part holds = part::all;
 };
 
 std::vector<row> outcome_rows() {
@@ -779,8 +784,336 @@ std::vector<row> steps_rows() {
   };
   for (row& r : rows) {
     if (r.args.empty()) r.args = steps;
+    r.holds = part::through_the_forms;
   }
   return rows;
+}
+
+// --steps after the forms: the rest of the chapter on the quadratic
+// function, worked here by hand, one row for each pattern of signs.
+std::vector<row> chapter_rows() {
+  const std::string axis = "o\x9C symetrii: x = ";
+  const std::string y_axis =
+      "punkt przeci\xEA"
+      "cia z osi\xB9 OY: ";
+  const std::string values =
+      "zbi\xF3r warto\x9C"
+      "ci: ";
+  const std::string falls =
+      "funkcja malej\xB9"
+      "ca w ";
+  const std::string rises =
+      "funkcja rosn\xB9"
+      "ca w ";
+  const std::string every =
+      "dla ka\xBF"
+      "dego x\n";
+  const std::string none =
+      "dla \xBF"
+      "adnego x\n";
+  std::vector<row> rows = {
+      {"TwoZerosOpeningUp", "2 -4 -6\n",
+       "wzory Viete'a: x1 + x2 = -b/a = 2, x1*x2 = c/a = -3\n" + axis + "1\n" + y_axis +
+           "(0, -6)\n" + values + "<-8, +inf)\n" + falls + "(-inf, 1>\n" + rises +
+           "<1, +inf)\n"
+           "y > 0 dla x z (-inf, -1) u (3, +inf)\n"
+           "y < 0 dla x z (-1, 3)\n"},
+      // b = 0: the y axis is the axis of symmetry.
+      {"TwoZerosOpeningDown", "-1 0 4\n",
+       "wzory Viete'a: x1 + x2 = -b/a = 0, x1*x2 = c/a = -4\n" + axis + "0\n" + y_axis +
+           "(0, 4)\n" + values + "(-inf, 4>\n" + rises + "(-inf, 0>\n" + falls +
+           "<0, +inf)\n"
+           "y > 0 dla x z (-2, 2)\n"
+           "y < 0 dla x z (-inf, -2) u (2, +inf)\n"},
+      {"DoubleZeroOpeningUp", "1 2 1\n",
+       "wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = -2, x1*x2 = c/a = 1\n" + axis + "-1\n" +
+           y_axis + "(0, 1)\n" + values + "<0, +inf)\n" + falls + "(-inf, -1>\n" + rises +
+           "<-1, +inf)\n"
+           "y > 0 dla x z R \\ {-1}\n"
+           "y < 0 " +
+           none},
+      {"DoubleZeroOpeningDown", "-2 0 0\n",
+       "wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = 0, x1*x2 = c/a = 0\n" + axis + "0\n" +
+           y_axis + "(0, 0)\n" + values + "(-inf, 0>\n" + rises + "(-inf, 0>\n" + falls +
+           "<0, +inf)\n"
+           "y > 0 " +
+           none + "y < 0 dla x z R \\ {0}\n"},
+      // No zeros: Viete's formulas are left out.
+      {"NoZerosOpeningUp", "1 2 5\n",
+       axis + "-1\n" + y_axis + "(0, 5)\n" + values + "<4, +inf)\n" + falls + "(-inf, -1>\n" +
+           rises + "<-1, +inf)\n" + "y > 0 " + every + "y < 0 " + none},
+      {"NoZerosOpeningDown", "-1 1 -1\n",
+       axis + "1/2 = 0.5\n" + y_axis + "(0, -1)\n" + values + "(-inf, -3/4> = (-inf, -0.75>\n" +
+           rises + "(-inf, 1/2> = (-inf, 0.5>\n" + falls + "<1/2, +inf) = <0.5, +inf)\n" +
+           "y > 0 " + none + "y < 0 " + every},
+      {"FractionalCoefficient", "1/3 -1 -6\n",
+       "wzory Viete'a: x1 + x2 = -b/a = 3, x1*x2 = c/a = -18\n" + axis + "3/2 = 1.5\n" + y_axis +
+           "(0, -6)\n" + values + "<-27/4, +inf) = <-6.75, +inf)\n" + falls +
+           "(-inf, 3/2> = (-inf, 1.5>\n" + rises +
+           "<3/2, +inf) = <1.5, +inf)\n"
+           "y > 0 dla x z (-inf, -3) u (6, +inf)\n"
+           "y < 0 dla x z (-3, 6)\n"},
+      // A zero root, the second root of the formulas and -0 in its result
+      // line: an end of an interval has no sign.
+      {"ZeroRootOpeningDown", "-3 1 0\n",
+       "wzory Viete'a: x1 + x2 = -b/a = 1/3 = 0.333333, x1*x2 = c/a = 0\n" + axis +
+           "1/6 = 0.166667\n" + y_axis + "(0, 0)\n" + values +
+           "(-inf, 1/12> = (-inf, 0.0833333>\n" + rises + "(-inf, 1/6> = (-inf, 0.166667>\n" +
+           falls +
+           "<1/6, +inf) = <0.166667, +inf)\n"
+           "y > 0 dla x z (0, 1/3) = (0, 0.333333)\n"
+           "y < 0 dla x z (-inf, 0) u (1/3, +inf) = (-inf, 0) u (0.333333, +inf)\n"},
+      // Irrational ends: a line too long for the console goes on with its
+      // rounded value on the next.
+      {"IrrationalZeros", "2 -4 -3\n",
+       "wzory Viete'a: x1 + x2 = -b/a = 2, x1*x2 = c/a = -3/2 = -1.5\n" + axis + "1\n" + y_axis +
+           "(0, -3)\n" + values + "<-5, +inf)\n" + falls + "(-inf, 1>\n" + rises +
+           "<1, +inf)\n"
+           "y > 0 dla x z (-inf, (2 - sqrt(10))/2) u ((2 + sqrt(10))/2, +inf)\n"
+           "    = (-inf, -0.581139) u (2.58114, +inf)\n"
+           "y < 0 dla x z ((2 - sqrt(10))/2, (2 + sqrt(10))/2) = (-0.581139, 2.58114)\n"},
+      // The widest line that fits an 80-column console, 79 characters, and
+      // one character more, which goes on on the next line.
+      {"LineOfTheConsoleWidth", "1 -11 -8\n",
+       "wzory Viete'a: x1 + x2 = -b/a = 11, x1*x2 = c/a = -8\n" + axis + "11/2 = 5.5\n" + y_axis +
+           "(0, -8)\n" + values + "<-153/4, +inf) = <-38.25, +inf)\n" + falls +
+           "(-inf, 11/2> = (-inf, 5.5>\n" + rises +
+           "<11/2, +inf) = <5.5, +inf)\n"
+           "y > 0 dla x z (-inf, (11 - 3*sqrt(17))/2) u ((11 + 3*sqrt(17))/2, +inf)\n"
+           "    = (-inf, -0.684658) u (11.6847, +inf)\n"
+           "y < 0 dla x z ((11 - 3*sqrt(17))/2, (11 + 3*sqrt(17))/2) = (-0.684658, 11.6847)\n"},
+      {"LineBeyondTheConsoleWidth", "1 11 -1\n",
+       "wzory Viete'a: x1 + x2 = -b/a = -11, x1*x2 = c/a = -1\n" + axis + "-11/2 = -5.5\n" +
+           y_axis + "(0, -1)\n" + values + "<-125/4, +inf) = <-31.25, +inf)\n" + falls +
+           "(-inf, -11/2> = (-inf, -5.5>\n" + rises +
+           "<-11/2, +inf) = <-5.5, +inf)\n"
+           "y > 0 dla x z (-inf, (-11 - 5*sqrt(5))/2) u ((-11 + 5*sqrt(5))/2, +inf)\n"
+           "    = (-inf, -11.0902) u (0.0901699, +inf)\n"
+           "y < 0 dla x z ((-11 - 5*sqrt(5))/2, (-11 + 5*sqrt(5))/2)\n"
+           "    = (-11.0902, 0.0901699)\n"},
+      {"DecimalCoefficients", "0.5 0.25 -1\n",
+       "wzory Viete'a: x1 + x2 = -b/a = -0.5, x1*x2 = c/a = -2\n" + axis + "-0.25\n" + y_axis +
+           "(0, -1)\n" + values + "<-1.03125, +inf)\n" + falls + "(-inf, -0.25>\n" + rises +
+           "<-0.25, +inf)\n"
+           "y > 0 dla x z (-inf, (-1 - sqrt(33))/4) u ((-1 + sqrt(33))/4, +inf)\n"
+           "    = (-inf, -1.68614) u (1.18614, +inf)\n"
+           "y < 0 dla x z ((-1 - sqrt(33))/4, (-1 + sqrt(33))/4) = (-1.68614, 1.18614)\n"},
+      // A root beyond the doubles, -1e600, is named: an interval that ends
+      // at -inf would say what is not so.
+      {"RootBeyondTheDoubles", "1e-300 1e300 1\n",
+       "wzory Viete'a: x1 + x2 = -b/a = -1e+600, x1*x2 = c/a = 1e+300\n" + axis + "-5e+599\n" +
+           y_axis + "(0, 1)\n" + values + "<-2.5e+899, +inf)\n" + falls + "(-inf, -5e+599>\n" +
+           rises +
+           "<-5e+599, +inf)\n"
+           "y > 0 dla x z (-inf, x1) u (-1e-300, +inf)\n"
+           "y < 0 dla x z (x1, -1e-300)\n"},
+  };
+  for (row& r : rows) {
+    r.args = {"--steps"};
+    r.holds = part::after_the_forms;
+  }
+  return rows;
+}
+
+// --graph: the sketch after the result lines, or after the chapter with
+// --steps. Each sketch here is the one that steps_test's read-back check
+// redraws cell by cell from the exact values (SketchesOfTheTable).
+std::vector<row> graph_rows() {
+  return {
+      // Nothing to draw: the data error alone, as without --graph.
+      {"UnreadableCoefficient",
+       "1 x 1\n",
+       "b\xB3\xB9"
+       "d danych\n",
+       {},
+       {"--graph"}},
+      {"LinearEquation",
+       "0 1 1\n",
+       "b\xB3\xB9"
+       "d danych\n",
+       {},
+       {"--graph"}},
+      {"TwoZeros",
+       "2 -4 -6\n",
+       "x1 = -1\n"
+       "x2 = 3\n"
+       "wykres: x od -3.6 do 5.52\n"
+       "        y od -15 do 30\n"
+       "                              y\n"
+       "  *                           |                                           **\n"
+       "   **                         |                                          *\n"
+       "     *                        |                                        **\n"
+       "      **                      |                                       *\n"
+       "        **                    |                                     **\n"
+       "          **                  |                                   **\n"
+       "            *                 |                                 **\n"
+       "             ***              |                               **\n"
+       "                **            |                             **\n"
+       "                  ***         |                          ***\n"
+       "---------------------*o*------+-----------------------*o*-------------------- x\n"
+       "                        ****  |                   ****\n"
+       "                            *******        *******\n"
+       "                              |    ***W****\n"
+       "                              |\n"
+       "                              |\n"
+       "W = (1, -8), o: x1 = -1, x2 = 3\n",
+       {},
+       {"--graph"}},
+      {"DoubleZero",
+       "1 2 1\n",
+       "x0 = -1\n"
+       "wykres: x od -3.3 do 1.26\n"
+       "        y od -1.2 do 4.8\n"
+       "                                                       y\n"
+       "  *                                                    |                   *\n"
+       "   **                                                  |                 **\n"
+       "     *                                                 |               **\n"
+       "      **                                               |              *\n"
+       "        **                                             |            **\n"
+       "          **                                           |          **\n"
+       "            **                                         |        **\n"
+       "              **                                       |     ***\n"
+       "                ***                                    |   **\n"
+       "                   ***                                 ****\n"
+       "                      ****                          ***|\n"
+       "                          *****               ******   |\n"
+       "-------------------------------*******W*******---------+--------------------- x\n"
+       "                                                       |\n"
+       "                                                       |\n"
+       "                                                       |\n"
+       "W = (-1, 0), o: x0 = -1\n",
+       {},
+       {"--graph"}},
+      {"NoZeros",
+       "1 2 5\n",
+       "brak pierwiastk\xF3"
+       "w rzeczywistych\n"
+       "wykres: x od -5.52 do 3.6\n"
+       "        y od -6 do 24\n"
+       "                                              y\n"
+       "**                                            |                           **\n"
+       "  **                                          |                          *\n"
+       "    **                                        |                       ***\n"
+       "      **                                      |                     **\n"
+       "        ***                                   |                   **\n"
+       "           **                                 |                ***\n"
+       "             ***                              |             ***\n"
+       "                ****                          |          ***\n"
+       "                    ****                      |      ****\n"
+       "                        ******                *******\n"
+       "                              ********W*******|\n"
+       "                                              |\n"
+       "----------------------------------------------+------------------------------ x\n"
+       "                                              |\n"
+       "                                              |\n"
+       "                                              |\n"
+       "W = (-1, 4)\n",
+       {},
+       {"--graph"}},
+      {"OpeningDown",
+       "-1 0 4\n",
+       "x1 = 2\n"
+       "x2 = -2\n"
+       "wykres: x od -4.56 do 4.56\n"
+       "        y od -16.5 do 6\n"
+       "                                      y\n"
+       "                                      |\n"
+       "                                  ****W****\n"
+       "                           *******    |    *******\n"
+       "                       ****           |           ****\n"
+       "--------------------*o*---------------+---------------*o*-------------------- x\n"
+       "                  **                  |                  **\n"
+       "               ***                    |                    ***\n"
+       "             **                       |                       **\n"
+       "           **                         |                         **\n"
+       "         **                           |                           **\n"
+       "        *                             |                             *\n"
+       "      **                              |                              **\n"
+       "    **                                |                                **\n"
+       "   *                                  |                                  *\n"
+       " **                                   |                                   **\n"
+       "*                                     |                                     *\n"
+       "W = (0, 4), o: x1 = 2, x2 = -2\n",
+       {},
+       {"--graph"}},
+      {"VertexFarFromTheOrigin",
+       "1 -200 10001\n",
+       "brak pierwiastk\xF3"
+       "w rzeczywistych\n"
+       "wykres: x od 97.74 do 102.3\n"
+       "        y od -1.5 do 6\n"
+       "**                                                                        **\n"
+       "  **                                                                     *\n"
+       "    **                                                                ***\n"
+       "      **                                                            **\n"
+       "        ***                                                       **\n"
+       "           **                                                  ***\n"
+       "             ***                                            ***\n"
+       "                ****                                     ***\n"
+       "                    ****                             ****\n"
+       "                        ******                *******\n"
+       "                              ********W*******\n"
+       "\n"
+       "----------------------------------------------------------------------------- x\n"
+       "\n"
+       "\n"
+       "\n"
+       "W = (100, 1)\n",
+       {},
+       {"--graph"}},
+      {"BeyondWhatTheGridShows",
+       "1e-300 1e300 1\n",
+       "x1 = -inf\n"
+       "x2 = -1e-300\n"
+       "wykres: liczby tego r\xF3"
+       "wnania s\xB9"
+       " zbyt r\xF3"
+       "\xBF"
+       "ne, by je narysowa\xE6"
+       "\n",
+       {},
+       {"--graph"}},
+      {"AfterTheChapter",
+       "1/3 -1 -6\n",
+       "wzory Viete'a: x1 + x2 = -b/a = 3, x1*x2 = c/a = -18\n"
+       "o\x9C"
+       " symetrii: x = 3/2 = 1.5\n"
+       "punkt przeci\xEA"
+       "cia z osi\xB9"
+       " OY: (0, -6)\n"
+       "zbi\xF3"
+       "r warto\x9C"
+       "ci: <-27/4, +inf) = <-6.75, +inf)\n"
+       "funkcja malej\xB9"
+       "ca w (-inf, 3/2> = (-inf, 1.5>\n"
+       "funkcja rosn\xB9"
+       "ca w <3/2, +inf) = <1.5, +inf)\n"
+       "y > 0 dla x z (-inf, -3) u (6, +inf)\n"
+       "y < 0 dla x z (-3, 6)\n"
+       "wykres: x od -8 do 11\n"
+       "        y od -12.5 do 25\n"
+       "                                y\n"
+       "                                |\n"
+       "**                              |                                          **\n"
+       "  **                            |                                        **\n"
+       "    *                           |                                       *\n"
+       "     **                         |                                     **\n"
+       "       **                       |                                   **\n"
+       "         **                     |                                 **\n"
+       "           ***                  |                              ***\n"
+       "              **                |                            **\n"
+       "                ***             |                         ***\n"
+       "-------------------*o*----------+----------------------*o*------------------- x\n"
+       "                      *****     |                 *****\n"
+       "                           *******         *******\n"
+       "                                | ****W****\n"
+       "                                |\n"
+       "                                |\n"
+       "W = (1.5, -6.75), o: x1 = -3, x2 = 6\n",
+       {},
+       {"--steps", "--graph"},
+       part::after_the_forms},
+  };
 }
 
 // PRINTF_EXPONENT_DIGITS: two exponent digits when its first character is
@@ -847,15 +1180,32 @@ void PrintTo(const row& r, std::ostream* os) { *os << r.name; }
 
 class EndToEnd : public testing::TestWithParam<row> {};
 
+// The part of OUT that a row holds: the work up to the chapter after the
+// forms, which opens with Viete's formulas or, with no roots, the axis; or
+// the chapter on; with the prompt and Windows' pause.
+std::string part_of(const std::string& out, part holds) {
+  auto start = out.find("\nwzory Viete'a");
+  if (start == std::string::npos) start = out.find("\no\x9C symetrii: ");
+  if (holds == part::all || start == std::string::npos) return out;
+  const auto end = start + 1;
+  const bool paused =
+      out.size() >= windows_pause.size() &&
+      out.compare(out.size() - windows_pause.size(), std::string::npos, windows_pause) == 0;
+  if (holds == part::through_the_forms) return out.substr(0, end) + (paused ? windows_pause : "");
+  return prompt + out.substr(end);
+}
+
 // Wine itself, about once in two thousand runs, loses the command
 // interpreter's pause prompt or fails to start a program at all. Those two
 // shapes alone, and only under Wine, earn a row one more run, which is said
 // on standard error and noted in the file that QS_WINE_RETRY_LOG names, for
 // the stage's summary; any other difference fails at once, and so does the
 // same shape twice.
-const char* wine_flake(const process_result& result, const std::string& expected) {
+const char* wine_flake(const process_result& result, const std::string& expected,
+                       part holds = part::all) {
   if (!under_test().windows || result.timed_out) return nullptr;
-  if (result.exit_status == 0 && result.err.empty() && result.out + windows_pause == expected) {
+  if (result.exit_status == 0 && result.err.empty() &&
+      part_of(result.out, holds) + windows_pause == expected) {
     return "pause prompt lost";
   }
   if (result.exit_status != 0 && result.out.empty() && result.err.empty()) {
@@ -880,12 +1230,13 @@ void note_retry(const char* shape) {
 TEST_P(EndToEnd, WritesExactlyTheExpectedBytes) {
   const row& r = GetParam();
   process_result result = run_target(options_for(r.input, r.env, r.args));
-  if (const char* shape = wine_flake(result, expected_output(r.expected)); shape != nullptr) {
+  if (const char* shape = wine_flake(result, expected_output(r.expected), r.holds);
+      shape != nullptr) {
     note_retry(shape);
     result = run_target(options_for(r.input, r.env, r.args));
   }
   ASSERT_FALSE(result.timed_out);
-  EXPECT_EQ(result.out, expected_output(r.expected));
+  EXPECT_EQ(part_of(result.out, r.holds), expected_output(r.expected));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_status, 0);
 }
@@ -895,6 +1246,8 @@ std::string row_name(const testing::TestParamInfo<row>& info) { return info.para
 INSTANTIATE_TEST_SUITE_P(Outcomes, EndToEnd, testing::ValuesIn(outcome_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(BadInput, EndToEnd, testing::ValuesIn(bad_input_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(Steps, EndToEnd, testing::ValuesIn(steps_rows()), row_name);
+INSTANTIATE_TEST_SUITE_P(Chapter, EndToEnd, testing::ValuesIn(chapter_rows()), row_name);
+INSTANTIATE_TEST_SUITE_P(Graph, EndToEnd, testing::ValuesIn(graph_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(ExponentSetting, EndToEnd, testing::ValuesIn(exponent_setting_rows()),
                          row_name);
 

@@ -4,9 +4,10 @@ and checks that each build answers each one with the same bytes as the first.
 
 Usage: same_answer.py [--count N] [--seed S] [--jobs J] PROGRAM PROGRAM...
 
-The first program answers each equation twice: as it is, and with --steps,
-which shows the work behind the answer, its result lines within it. The
-others answer each with --steps, and every tenth one as it is too: most of
+The first program answers each equation twice: as it is, and with --steps
+--graph, which shows the work behind the answer, its result lines within
+it, and a sketch of the parabola. The others answer each with both options,
+and every tenth one as it is too: most of
 them run under qemu, where each run costs a start of the emulator, and the
 work holds the result lines' values and outcome.
 
@@ -229,10 +230,33 @@ STEP_LINES = re.compile(
     rb"|W = \(p, q\) = \(.*, .*\)|posta\xe6 (og\xf3lna|kanoniczna|iloczynowa): .*)")
 
 
+# The lines of the chapter after the forms, and a line that goes on with
+# the rounded value of the one before it.
+CHAPTER_LINES = re.compile(
+    rb"(wzory Viete'a( \(x1 = x2 = x0\))?: x1 \+ x2 = -b/a = .*, x1\*x2 = c/a = .*"
+    rb"|o\x9c symetrii: x = .*|punkt przeci\xeacia z osi\xb9 OY: \(0, .*\)"
+    rb"|zbi\xf3r warto\x9cci: .*|funkcja (malej|rosn)\xb9ca w .*|y [<>] 0 dla x z .*"
+    rb"|y [<>] 0 dla (ka\xbfdego|\xbfadnego) x|    = .*)")
+
+# The sketch: its window, its grid in ASCII within 79 columns, its legend;
+# or the one line that says the numbers are beyond it.
+SKETCH_REFUSED = b"wykres: liczby tego r\xf3wnania s\xb9 zbyt r\xf3\xbfne, by je narysowa\xe6"
+SKETCH_LINE = re.compile(rb"[ -~]{0,79}")
+
+
+def sketch_answer(lines: list) -> bool:
+    """Whether LINES are a sketch as --graph draws it."""
+    if lines == [SKETCH_REFUSED]:
+        return True
+    return (len(lines) >= 19 and lines[0].startswith(b"wykres: x od ")
+            and lines[1].startswith(b"        y od ") and lines[-1].startswith(b"W = (")
+            and all(SKETCH_LINE.fullmatch(line) for line in lines))
+
+
 def steps_answer(answer: tuple, plain: tuple) -> bool:
-    """Whether ANSWER, with --steps, shows the work for the outcome that PLAIN,
-    the answer without it, gives: its result lines within the work, or the
-    data error alone."""
+    """Whether ANSWER, with --steps --graph, shows the work for the outcome
+    that PLAIN, the answer without it, gives: its result lines within the
+    work, the chapter after it and the sketch; or the data error alone."""
     status, out, err = answer
     prompt = b"podaj a,b,c"
     if status != 0 or err or not out.startswith(prompt) or not out.endswith(b"\n"):
@@ -241,6 +265,13 @@ def steps_answer(answer: tuple, plain: tuple) -> bool:
     lines = out[len(prompt):].split(b"\n")[:-1]
     if plain_lines == [b"b\xb3\xb9d danych"]:
         return lines in (plain_lines, plain_lines + [b"a = 0: r\xf3wnanie nie jest kwadratowe"])
+    sketch = next((i for i, line in enumerate(lines) if line.startswith(b"wykres: ")), len(lines))
+    if not sketch_answer(lines[sketch:]):
+        return False
+    chapter = next((i for i, line in enumerate(lines) if CHAPTER_LINES.fullmatch(line)), sketch)
+    if not all(CHAPTER_LINES.fullmatch(line) for line in lines[chapter:sketch]):
+        return False
+    lines = lines[:chapter]
     if not all(STEP_LINES.fullmatch(line) for line in lines):
         return False
     # From the coefficients to the canonical form, and the factored one if any.
@@ -273,7 +304,7 @@ def main() -> int:
         found = []
         for i, program in enumerate(options.programs):
             plain = run(program, equation, []) if i == 0 or number % 10 == 0 else None
-            found.append((plain, run(program, equation, ["--steps"])))
+            found.append((plain, run(program, equation, ["--steps", "--graph"])))
         return found
 
     differences = 0
@@ -292,7 +323,7 @@ def main() -> int:
             outcomes[name] += 1
             for program, (plain, steps) in zip(options.programs[1:], found[1:]):
                 for mode, answer, first in (("", plain, found[0][0]),
-                                            (" with --steps", steps, found[0][1])):
+                                            (" with --steps --graph", steps, found[0][1])):
                     if answer is not None and answer != first:
                         differences += 1
                         if differences <= 10:

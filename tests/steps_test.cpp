@@ -14,6 +14,8 @@
 
 #include "chunked_input.h"
 #include "exact_reference.h"
+#include "graph.h"
+#include "graph_checker.h"
 #include "random_sample.h"
 #include "report.h"
 #include "solve.h"
@@ -62,6 +64,22 @@ void check_work(const typed& t, bool within_limits = false,
   const work_check::equation e{typed_value(t.a), typed_value(t.b), typed_value(t.c)};
   EXPECT_EQ(work_check::check(work, report(s, width), e, width, within_limits, radicand), "")
       << testing::PrintToString(work);
+  const std::string sketch = graph(s, width);
+  EXPECT_EQ(graph_check::check(sketch, report(s, width), e, !within_limits), "")
+      << testing::PrintToString(sketch);
+}
+
+// The equations of the end-to-end table of sketches, whose bytes it holds:
+// each sketch redrawn here from the exact values.
+TEST(SketchesOfTheTable, AreTheExactCells) {
+  for (const typed& t : std::vector<typed>{{"2", "-4", "-6"},
+                                           {"1", "2", "1"},
+                                           {"1", "2", "5"},
+                                           {"-1", "0", "4"},
+                                           {"1", "-200", "10001"},
+                                           {"1e-300", "1e300", "1"},
+                                           {"1/3", "-1", "-6"}})
+    check_work(t);
 }
 
 // COUNT equations of a sweep of the work, or a tenth of them where

@@ -13,12 +13,14 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "exact_evaluator.h"
@@ -117,19 +119,57 @@ inline const std::vector<std::string>& labels() {
                                                "posta\xE6 kanoniczna: y = ",
                                                "posta\xE6 iloczynowa: y = ",
                                                "posta\xE6 iloczynowa: nie istnieje",
-                                               "brak pierwiastk\xF3w rzeczywistych"};
+                                               "brak pierwiastk\xF3w rzeczywistych",
+                                               "wzory Viete'a: x1 + x2 = -b/a = ",
+                                               "wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = ",
+                                               "o\x9C symetrii: x = ",
+                                               "punkt przeci\xEA"
+                                               "cia z osi\xB9 OY: ",
+                                               "zbi\xF3r warto\x9C"
+                                               "ci: ",
+                                               "funkcja malej\xB9"
+                                               "ca w ",
+                                               "funkcja rosn\xB9"
+                                               "ca w ",
+                                               "y > 0 dla x z ",
+                                               "y < 0 dla x z ",
+                                               "y > 0 dla ka\xBF"
+                                               "dego x",
+                                               "y < 0 dla ka\xBF"
+                                               "dego x",
+                                               "y > 0 dla \xBF"
+                                               "adnego x",
+                                               "y < 0 dla \xBF"
+                                               "adnego x"};
   return all;
 }
+
+// The lines of the chapter after the forms, in the order they come.
+inline const std::vector<std::string>& chapter_labels() {
+  static const std::vector<std::string> all(labels().begin() + 14, labels().end());
+  return all;
+}
+
+// Where a line too long for the console goes on with its rounded value.
+inline const std::string continued = "    = ";
 
 inline std::map<std::string, std::string> read_lines(const std::string& work, std::string& stray) {
   std::map<std::string, std::string> lines;
   std::size_t start = 0;
+  const std::string* last = nullptr;
   for (std::size_t end; (end = work.find('\n', start)) != std::string::npos; start = end + 1) {
     const std::string line = work.substr(start, end - start);
     bool known = false;
+    if (line.rfind(continued, 0) == 0 && last != nullptr) {
+      lines[*last] += " = " + line.substr(continued.size());
+      last = nullptr;
+      continue;
+    }
+    last = nullptr;
     for (const std::string& label : labels()) {
       if (line.rfind(label, 0) == 0 && lines.count(label) == 0) {
         lines[label] = line.substr(label.size());
+        last = &label;
         known = true;
         break;
       }
@@ -356,6 +396,309 @@ inline std::string result_value(const std::string& report, const std::string& la
   return report.substr(at + label.size(), end - at - label.size());
 }
 
+// The sign of X = R + F√S in FIELD.
+inline int sign_of(const surd_field& field, const surd_value& x) {
+  const int r = sgn(x.r);
+  const int f = sgn(x.f);
+  if (f == 0 || r == f) return r != 0 ? r : f;
+  if (r == 0) return f;
+  // R and F√S of opposite signs: the larger magnitude wins; they never tie,
+  // as √S is irrational.
+  return x.r * x.r > x.f * x.f * field.s ? r : f;
+}
+
+// a·x² + b·x + c at X, exactly.
+inline surd_value at(const surd_field& field, const equation& e, const surd_value& x) {
+  const surd_value bx_c = field.add(field.multiply({e.b, 0}, x), {e.c, 0});
+  return field.add(field.multiply(field.multiply({e.a, 0}, x), x), bx_c);
+}
+
+// A set of reals as the chapter writes it, read back: open intervals with
+// their ends as text, an empty end for infinity, or all the reals but one.
+struct real_set {
+  bool valid = false;
+  std::vector<std::pair<std::string, std::string>> intervals;
+  std::optional<std::string> all_but;
+};
+
+inline real_set read_set(const std::string& text) {
+  real_set out;
+  if (text.rfind("R \\ {", 0) == 0 && text.back() == '}') {
+    out.all_but = text.substr(5, text.size() - 6);
+    out.valid = true;
+    return out;
+  }
+  std::size_t start = 0;
+  for (;;) {
+    // Ends may hold "(3 - sqrt(5))/2": the comma between the ends is the
+    // first ", " outside parentheses.
+    if (start >= text.size() || text[start] != '(') return out;
+    int depth = 0;
+    std::size_t comma = std::string::npos;
+    std::size_t close = std::string::npos;
+    for (std::size_t i = start; i < text.size(); ++i) {
+      if (text[i] == '(') ++depth;
+      if (text[i] == ')' && --depth == 0) {
+        close = i;
+        break;
+      }
+      if (depth == 1 && comma == std::string::npos && text.compare(i, 2, ", ") == 0) comma = i;
+    }
+    if (comma == std::string::npos || close == std::string::npos) return out;
+    std::string low = text.substr(start + 1, comma - start - 1);
+    std::string high = text.substr(comma + 2, close - comma - 2);
+    // Only the first interval may start at -inf, and only the last end at +inf.
+    if (low == "-inf" && !out.intervals.empty()) return out;
+    if (!out.intervals.empty() && out.intervals.back().second.empty()) return out;
+    out.intervals.emplace_back(low == "-inf" ? "" : low, high == "+inf" ? "" : high);
+    start = close + 1;
+    if (start == text.size()) break;
+    if (text.compare(start, 3, " u ") != 0) return out;
+    start += 3;
+  }
+  out.valid = true;
+  return out;
+}
+
+// Whether X, an end of a rounded set, is the root that the result line
+// LABEL shows, a zero without its sign, and one beyond the doubles by name.
+inline bool shows_root(const std::string& report, const std::string& label, const std::string& x) {
+  std::string shown = result_value(report, label);
+  if (shown == "-0") shown = "0";
+  if (shown == "inf" || shown == "-inf") shown = label.substr(0, 2);
+  return x == shown;
+}
+
+// The chapter after the forms: Viète's formulas, the axis, where the graph
+// meets the y axis, the set of values, where the function falls and rises,
+// and the sets where it is positive and negative, whose ends must be the
+// roots and on whose every interval the function, evaluated exactly inside
+// it, has the sign the line says.
+inline void check_chapter(const std::string& work, std::map<std::string, std::string>& lines,
+                          const std::string& report, const equation& e, const surd_field& field,
+                          bool within_limits, findings& f) {
+  const mpq_class d = e.b * e.b - 4 * e.a * e.c;
+  const int sign = sgn(d);
+  const bool upward = sgn(e.a) > 0;
+  const mpq_class p = -e.b / (2 * e.a);
+  const mpq_class q = -d / (4 * e.a);
+
+  // Which lines there are, and in which order.
+  const std::string viete = "wzory Viete'a: x1 + x2 = -b/a = ";
+  const std::string viete_double = "wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = ";
+  const std::string decreasing =
+      "funkcja malej\xB9"
+      "ca w ";
+  const std::string increasing =
+      "funkcja rosn\xB9"
+      "ca w ";
+  const std::string positive = "y > 0 dla x z ";
+  const std::string negative = "y < 0 dla x z ";
+  const std::string always_positive =
+      "y > 0 dla ka\xBF"
+      "dego x";
+  const std::string always_negative =
+      "y < 0 dla ka\xBF"
+      "dego x";
+  const std::string never_positive =
+      "y > 0 dla \xBF"
+      "adnego x";
+  const std::string never_negative =
+      "y < 0 dla \xBF"
+      "adnego x";
+  std::vector<std::string> expected;
+  if (sign > 0) expected.push_back(viete);
+  if (sign == 0) expected.push_back(viete_double);
+  for (const char* label : {"o\x9C symetrii: x = ",
+                            "punkt przeci\xEA"
+                            "cia z osi\xB9 OY: ",
+                            "zbi\xF3r warto\x9C"
+                            "ci: "})
+    expected.emplace_back(label);
+  expected.push_back(upward ? decreasing : increasing);
+  expected.push_back(upward ? increasing : decreasing);
+  if (sign > 0) {
+    expected.insert(expected.end(), {positive, negative});
+  } else if (sign == 0) {
+    if (upward) expected.insert(expected.end(), {positive, never_negative});
+    if (!upward) expected.insert(expected.end(), {never_positive, negative});
+  } else {
+    expected.push_back(upward ? always_positive : never_positive);
+    expected.push_back(upward ? never_negative : always_negative);
+  }
+  std::size_t previous = 0;
+  for (const std::string& label : expected) {
+    const std::size_t at = work.find("\n" + label);
+    if (at == std::string::npos || at < previous)
+      f.add("chapter: " + label + " missing or out of order");
+    previous = at == std::string::npos ? previous : at;
+  }
+  for (const std::string& label : chapter_labels()) {
+    if (lines.count(label) != 0 &&
+        std::find(expected.begin(), expected.end(), label) == expected.end())
+      f.add("chapter: a line " + label + " where it does not belong");
+  }
+
+  // A rational value: every segment but the last exact, the last exact or
+  // rounded, and exact where the limits promise it.
+  const auto rational_chain = [&](const std::string& name, const std::string& text,
+                                  const mpq_class& v) {
+    surd_field own;
+    const auto exact =
+        check_chain(name, text, own, {v, 0}, exact_or_rounded(v, segments(text).back()), 0, f);
+    if (within_limits && !exact[0]) f.add(name + ": no exact value: " + text);
+  };
+  // A chain of values written inside OPEN ... CLOSE, each checked as above.
+  const auto framed_chain = [&](const std::string& name, const std::string& text,
+                                const std::string& open, const std::string& close,
+                                const mpq_class& v) {
+    std::string inner;
+    for (const std::string& part : segments(text)) {
+      if (part.size() < open.size() + close.size() || part.rfind(open, 0) != 0 ||
+          part.compare(part.size() - close.size(), close.size(), close) != 0) {
+        f.add(name + ": '" + part + "' is not of the shape " + open + "..." + close);
+        return;
+      }
+      inner += (inner.empty() ? "" : " = ") +
+               part.substr(open.size(), part.size() - open.size() - close.size());
+    }
+    rational_chain(name, inner, v);
+  };
+
+  if (sign >= 0) {
+    const std::string& text = lines[sign > 0 ? viete : viete_double];
+    const std::string product = ", x1*x2 = c/a = ";
+    const auto at = text.find(product);
+    if (at == std::string::npos) {
+      f.add("Viete: no product: " + text);
+    } else {
+      rational_chain("Viete's sum", text.substr(0, at), -e.b / e.a);
+      rational_chain("Viete's product", text.substr(at + product.size()), e.c / e.a);
+    }
+  }
+  rational_chain("axis", lines["o\x9C symetrii: x = "], p);
+  framed_chain("y intercept",
+               lines["punkt przeci\xEA"
+                     "cia z osi\xB9 OY: "],
+               "(0, ", ")", e.c);
+  if (upward) {
+    framed_chain("value set",
+                 lines["zbi\xF3r warto\x9C"
+                       "ci: "],
+                 "<", ", +inf)", q);
+    framed_chain("decreasing", lines[decreasing], "(-inf, ", ">", p);
+    framed_chain("increasing", lines[increasing], "<", ", +inf)", p);
+  } else {
+    framed_chain("value set",
+                 lines["zbi\xF3r warto\x9C"
+                       "ci: "],
+                 "(-inf, ", ">", q);
+    framed_chain("increasing", lines[increasing], "(-inf, ", ">", p);
+    framed_chain("decreasing", lines[decreasing], "<", ", +inf)", p);
+  }
+
+  // The sets: each exact segment's ends evaluated in the roots' field must
+  // be roots, in order, and the function must have the line's sign inside
+  // every interval; the last segment's ends are the roots as the result
+  // lines show them.
+  for (const auto& [label, want] : {std::pair{positive, 1}, std::pair{negative, -1}}) {
+    if (lines.count(label) == 0) continue;
+    const auto parts = segments(lines[label]);
+    bool any_exact = false;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const bool last = i + 1 == parts.size();
+      const real_set set = read_set(parts[i]);
+      if (!set.valid) {
+        f.add(label + ": '" + parts[i] + "' is no set");
+        continue;
+      }
+      surd_field ends = field;
+      std::vector<std::optional<surd_value>> values;
+      const auto end_value = [&](const std::string& x) -> std::optional<surd_value> {
+        const auto v = evaluate(x, ends);
+        if (!v || ends.s != field.s || sign_of(ends, at(ends, e, *v)) != 0) return std::nullopt;
+        return v;
+      };
+      bool exact = true;
+      std::vector<surd_value> inside;
+      if (set.all_but) {
+        if (sign != 0) f.add(label + ": '" + parts[i] + "' without a double root");
+        const auto x0 = end_value(*set.all_but);
+        exact = x0.has_value();
+        if (last && !exact_or_rounded(p, *set.all_but))
+          f.add(label + ": '" + *set.all_but + "' is not x0");
+        if (x0) inside = {field.add(*x0, {-1, 0}), field.add(*x0, {1, 0})};
+      } else {
+        // The ends, in order; the shown roots in the last segment.
+        std::vector<std::string> shown;
+        for (const auto& [low, high] : set.intervals) {
+          for (const std::string* x : {&low, &high}) {
+            if (x->empty()) continue;
+            shown.push_back(*x);
+            const auto v = end_value(*x);
+            exact = exact && v.has_value();
+            values.push_back(v);
+          }
+        }
+        if (sign <= 0 || shown.size() != 2) {
+          f.add(label + ": '" + parts[i] + "' does not end at two roots");
+          continue;
+        }
+        if (last && !(shows_root(report, upward ? "x1 = " : "x2 = ", shown[0]) &&
+                      shows_root(report, upward ? "x2 = " : "x1 = ", shown[1])))
+          f.add(label + ": '" + parts[i] + "' does not end at the roots shown");
+        // Two roots that print alike, as the last segment shows them, are
+        // no exact ends, though one of them may be exactly what it says.
+        if (exact && sign_of(field, field.add(*values[1], field.negate(*values[0]))) <= 0) {
+          exact = false;
+          if (!last) f.add(label + ": '" + parts[i] + "' has its ends out of order");
+        }
+        if (exact) {
+          const surd_value low = *values[0];
+          const surd_value high = *values[1];
+          for (const auto& [from, to] : set.intervals) {
+            if (from.empty()) inside.push_back(field.add(low, {-1, 0}));
+            if (to.empty()) inside.push_back(field.add(high, {1, 0}));
+            if (!from.empty() && !to.empty())
+              inside.push_back(*field.divide(field.add(low, high), {2, 0}));
+          }
+        }
+      }
+      if (!exact && !last) f.add(label + ": '" + parts[i] + "' is not exact");
+      any_exact = any_exact || exact;
+      for (const surd_value& x : inside) {
+        if (sign_of(field, at(field, e, x)) != want)
+          f.add(label + ": the function has not that sign inside '" + parts[i] + "'");
+      }
+    }
+    if (within_limits && !any_exact) f.add(label + ": no exact ends");
+  }
+  // No roots: the vertex, where the function comes nearest to zero, and
+  // the y axis have the sign that both lines say.
+  if (sign < 0) {
+    for (const mpq_class& x : {p, mpq_class(0)}) {
+      if (sign_of(field, at(field, e, {x, 0})) != (upward ? 1 : -1))
+        f.add("chapter: no roots, and the function changes sign");
+    }
+  }
+
+  // A line of the chapter goes on on the next exactly where it would not
+  // fit the console, 79 columns, and has an exact and a rounded value.
+  std::size_t start = work.find("\n" + expected.front());
+  for (std::size_t end;
+       start != std::string::npos && (end = work.find('\n', start + 1)) != std::string::npos;
+       start = end) {
+    const std::string line = work.substr(start + 1, end - start - 1);
+    if (line.rfind("wzory Viete'a", 0) == 0 || line.rfind(continued, 0) == 0) continue;
+    const bool broken = work.compare(end + 1, continued.size(), continued) == 0;
+    std::size_t joined = line.size();
+    if (broken) joined += 3 + work.find('\n', end + 1) - end - 1 - continued.size();
+    if (broken && joined <= 79) f.add("a line broken though it fits: " + line);
+    if (!broken && joined > 79 && line.find(" = ") != std::string::npos)
+      f.add("a line too long for the console: " + line);
+  }
+}
+
 // Checks WORK, what --steps printed for E, whose result lines are REPORT.
 // WITHIN_LIMITS: every value has an exact form and every form is the
 // function itself, as the documented limits promise. RADICAND, where given,
@@ -526,6 +869,7 @@ inline std::string check(const std::string& work, const std::string& report, con
   } else if (within_limits) {
     f.add("no factored form");
   }
+  check_chapter(work, lines, report, e, field, within_limits, f);
   return f.text;
 }
 

@@ -1,0 +1,252 @@
+// A sketch of the parabola.
+//
+// The window is chosen from the equation: around the vertex p, twice the
+// distance h from the vertex to a zero on either side, h = √|delta| / 2|a|
+// (where the parabola climbs |q| above or below its vertex when there are
+// no zeros), or h = 1 for a double zero; with the y axis where it lies
+// within twice that width; and from its lowest to its highest value there,
+// the x axis among them where there are zeros or it is near, with a margin.
+// Columns and rows are centred on the multiples of a step of two
+// significant digits, so the window's ends are short decimals.
+//
+// Only the window comes from an approximation; every cell is found
+// exactly: the zeros are (−B ∓ √D) / 2A in the integers of the equation
+// as cleared of its denominators, and the floor of such a number is found
+// from the integer square root of D, never from a rounded double.
+#include "graph.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "exact_text.h"
+#include "rational.h"
+#include "texts.h"
+
+namespace {
+
+constexpr int columns = 77;
+constexpr int rows = 16;
+// The widest line that an 80-column console shows whole.
+constexpr std::size_t console_width = 79;
+
+// floor(N / D) for D > 0.
+big_int floor_div(const big_int& n, const big_int& d) {
+  big_int q;
+  big_int r;
+  divide_qr(n, d, q, r);
+  if (r < 0) --q;
+  return q;
+}
+
+big_int floor_of(const rational& x) { return floor_div(x.numerator, x.denominator); }
+
+// floor((P + SIGMA·√T) / R) for R > 0 and T ≥ 0: where √T is irrational it
+// lies strictly between M = floor(√T) and M + 1, and no multiple of R lies
+// strictly between two consecutive integers.
+big_int floor_of(big_int p, int sigma, const big_int& t, big_int r) {
+  if (r < 0) {
+    p = -p;
+    sigma = -sigma;
+    r = -r;
+  }
+  const big_int m = floor_sqrt(t);
+  if (m * m == t) return floor_div(sigma > 0 ? p + m : p - m, r);
+  return floor_div(sigma > 0 ? p + m : p - m - 1, r);
+}
+
+rational ratio(long n, long d) { return make_rational(n, d); }
+
+rational half() { return ratio(1, 2); }
+
+// The cell of X among cells of width STEP centred on its multiples: the
+// multiple nearest to X, the one above at a tie.
+big_int cell_of(const rational& x, const rational& step) { return floor_of(x / step + half()); }
+
+rational power_of_ten_rational(int e) {
+  const big_int p = power_of_ten(static_cast<unsigned>(e < 0 ? -e : e));
+  return e < 0 ? make_rational(1, p) : make_rational(p, 1);
+}
+
+// The least step of two significant digits, 1, 1.2, 1.5, 2, 2.5, 3, 4, 5,
+// 6 or 8 times a power of ten, that is at least X > 0: a window little
+// wider than it must be, whose ends are short decimals.
+rational step_at_least(const rational& x) {
+  const int e =
+      static_cast<int>(x.numerator.str().size()) - static_cast<int>(x.denominator.str().size());
+  rational ten = power_of_ten_rational(e);
+  while (sign(ten - x) < 0) ten = ten * ratio(10, 1);
+  while (sign(ten * ratio(1, 10) - x) >= 0) ten = ten * ratio(1, 10);
+  // Now ten / 10 < X <= ten.
+  for (const long m : {10, 12, 15, 20, 25, 30, 40, 50, 60, 80}) {
+    if (sign(ten * ratio(m, 100) - x) >= 0) return ten * ratio(m, 100);
+  }
+  return ten;
+}
+
+// Whether X is zero or lies between 2^−1000 and 2^1000 in magnitude, well
+// within the doubles' normal range, so that its printed value says what
+// the grid shows.
+bool within_scale(const rational& x) {
+  if (sign(x) == 0) return true;
+  const auto n = static_cast<long>(msb(abs(x.numerator)));
+  const auto d = static_cast<long>(msb(x.denominator));
+  return n - d < 1000 && d - n < 1000;
+}
+
+rational minimum(const rational& x, const rational& y) { return sign(x - y) <= 0 ? x : y; }
+rational maximum(const rational& x, const rational& y) { return sign(x - y) >= 0 ? x : y; }
+
+// The window: the centres of the first column and row, and the steps.
+struct window {
+  rational x_step;
+  rational y_step;
+  big_int first_column;  // the multiple of x_step at the left
+  big_int top_row;       // the multiple of y_step at the top
+};
+
+rational value_at(const solution& s, const rational& x) {
+  return (s.a.value * x + s.b.value) * x + s.c.value;
+}
+
+std::optional<window> choose_window(const solution& s) {
+  const rational& a = s.a.value;
+  const rational p = -s.b.value / (ratio(2, 1) * a);
+  // h = √|D| / 2|A| in the cleared integers, to 16 bits below the point.
+  rational h = ratio(1, 1);
+  if (s.discriminant != 0) {
+    const big_int scaled_root = floor_sqrt(abs(s.discriminant) << 32);
+    const big_int twice_a = 2 * abs(a.numerator * (s.scale / a.denominator));
+    h = make_rational(scaled_root, twice_a << 16);
+    if (sign(h) == 0) return std::nullopt;
+  }
+  rational x_low = p - ratio(2, 1) * h;
+  rational x_high = p + ratio(2, 1) * h;
+  // The y axis, where it lies within twice the width.
+  if (sign(x_low) > 0 && sign(x_low - ratio(4, 1) * h) <= 0) x_low = -h / ratio(4, 1);
+  if (sign(x_high) < 0 && sign(x_high + ratio(4, 1) * h) >= 0) x_high = h / ratio(4, 1);
+  const rational q = value_at(s, p);
+  rational y_low = minimum(q, minimum(value_at(s, x_low), value_at(s, x_high)));
+  rational y_high = maximum(q, maximum(value_at(s, x_low), value_at(s, x_high)));
+  // The x axis where there are zeros, or where it lies within the height.
+  const rational height = y_high - y_low;
+  const rational distance = sign(q) < 0 ? -q : q;
+  if (s.kind != outcome::no_real_roots || sign(distance - height) <= 0) {
+    y_low = minimum(y_low, {});
+    y_high = maximum(y_high, {});
+  }
+  const rational margin = (y_high - y_low) / ratio(12, 1);
+  y_low = y_low - margin;
+  y_high = y_high + margin;
+
+  window w;
+  w.x_step = step_at_least((x_high - x_low) / ratio(columns - 2, 1));
+  w.y_step = step_at_least((y_high - y_low) / ratio(rows - 2, 1));
+  w.first_column = cell_of((x_low + x_high) * half(), w.x_step) - (columns - 1) / 2;
+  w.top_row = cell_of((y_low + y_high) * half(), w.y_step) + (rows - 1) / 2;
+  for (const rational& x : {w.x_step, w.y_step, make_rational(w.first_column, 1) * w.x_step,
+                            make_rational(w.first_column + columns - 1, 1) * w.x_step,
+                            make_rational(w.top_row, 1) * w.y_step,
+                            make_rational(w.top_row - (rows - 1), 1) * w.y_step}) {
+    if (!within_scale(x)) return std::nullopt;
+  }
+  return w;
+}
+
+// The column of the zero (−B + SIGMA·√D) / 2A, exactly: x / x_step + 1/2
+// is (P + SIGMA·√T) / R with x_step = U / V.
+big_int column_of_zero(const solution& s, const window& w, int sigma) {
+  const big_int& u = w.x_step.numerator;
+  const big_int& v = w.x_step.denominator;
+  const big_int a = s.a.value.numerator * (s.scale / s.a.value.denominator);
+  const big_int b = s.b.value.numerator * (s.scale / s.b.value.denominator);
+  // ((−B + σ√D)·2V + 2A·U) / 4AU, where (2V)·√D = √(4V²D).
+  return floor_of(-2 * b * v + 2 * a * u, sigma, 4 * v * v * s.discriminant, 4 * a * u) -
+         w.first_column;
+}
+
+using grid = std::array<std::string, rows>;
+
+// Puts MARK in the cell of column COLUMN and the row of multiple ROW, where
+// that is in view.
+void put(grid& g, const window& w, const big_int& column, const big_int& row, char mark) {
+  if (column < 0 || column >= columns || row > w.top_row || row <= w.top_row - rows) return;
+  g[static_cast<std::size_t>(w.top_row - row)][static_cast<std::size_t>(column)] = mark;
+}
+
+std::string rounded(const rational& x, exponent_width width) {
+  printed_number p;
+  if (sign(x) != 0) {
+    p = printed_ratio(abs(x.numerator), x.denominator);
+    p.negative = sign(x) < 0;
+  }
+  return format_printed(p, width);
+}
+
+// A root as the result lines print it, a zero without its sign.
+std::string shown(const root& r, exponent_width width) {
+  if (!r.printed.infinite && r.printed.digits == 0) return "0";
+  return format_printed(r.printed, width);
+}
+
+}  // namespace
+
+std::string graph(const solution& s, exponent_width width) {
+  // A data error has no parabola to draw.
+  if (s.kind == outcome::data_error) return {};
+  const std::optional<window> found = choose_window(s);
+  if (!found) return std::string(text::graph::beyond_scale) + "\n";
+  const window& w = *found;
+  grid g;
+  for (std::string& row : g) row.assign(columns, ' ');
+
+  // The axes, the curve, then the zeros and the vertex above them.
+  const big_int y_axis = cell_of({}, w.x_step) - w.first_column;
+  const big_int x_axis = cell_of({}, w.y_step);
+  for (int j = 0; j < columns; ++j) put(g, w, j, x_axis, '-');
+  for (big_int m = w.top_row; m > w.top_row - rows; --m) put(g, w, y_axis, m, '|');
+  put(g, w, y_axis, x_axis, '+');
+  for (int j = 0; j < columns; ++j) {
+    const rational x = make_rational(w.first_column + j, 1) * w.x_step;
+    put(g, w, j, cell_of(value_at(s, x), w.y_step), '*');
+  }
+  const rational p = -s.b.value / (ratio(2, 1) * s.a.value);
+  const rational q = value_at(s, p);
+  if (s.kind == outcome::two_roots) {
+    put(g, w, column_of_zero(s, w, -1), x_axis, 'o');
+    put(g, w, column_of_zero(s, w, 1), x_axis, 'o');
+  }
+  put(g, w, cell_of(p, w.x_step) - w.first_column, cell_of(q, w.y_step), 'W');
+
+  const auto exactly = [&](const big_int& k, const rational& step) {
+    const rational x = make_rational(k, 1) * step;
+    return decimal_text(x, width).value_or(rounded(x, width));
+  };
+  std::string out = std::string(text::graph::x_from) + exactly(w.first_column, w.x_step) +
+                    std::string(text::graph::to) + exactly(w.first_column + columns - 1, w.x_step) +
+                    "\n";
+  // A window whose ends need more digits than a console line holds is one
+  // whose columns are too narrow for its place on the axis to say.
+  if (out.size() > console_width + 1) return std::string(text::graph::beyond_scale) + "\n";
+  out += std::string(text::graph::y_from) + exactly(w.top_row - (rows - 1), w.y_step) +
+         std::string(text::graph::to) + exactly(w.top_row, w.y_step) + "\n";
+  // The y axis is named above its column, the x axis after its row.
+  if (y_axis >= 0 && y_axis < columns) {
+    out += std::string(static_cast<std::size_t>(y_axis), ' ') + "y\n";
+  }
+  for (big_int m = w.top_row; m > w.top_row - rows; --m) {
+    std::string row = g[static_cast<std::size_t>(w.top_row - m)];
+    if (m == x_axis) row += " x";
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    out += row + "\n";
+  }
+  out += "W = (" + rounded(p, width) + ", " + rounded(q, width) + ")";
+  if (s.kind == outcome::two_roots) {
+    out += ", o: x1 = " + shown(s.x1, width) + ", x2 = " + shown(s.x2, width);
+  } else if (s.kind == outcome::double_root) {
+    out += ", o: x0 = " + shown(s.x0, width);
+  }
+  return out + "\n";
+}
