@@ -3,9 +3,10 @@
 // The window is chosen from the equation: around the vertex p, twice the
 // distance h from the vertex to a zero on either side, h = √|delta| / 2|a|
 // (where the parabola climbs |q| above or below its vertex when there are
-// no zeros), or h = 1 for a double zero; with the y axis where it lies
-// within twice that width; and from its lowest to its highest value there,
-// the x axis among them where there are zeros or it is near, with a margin.
+// no zeros), or h = 1 for a double zero; wider, still about p, to take in
+// the y axis where it lies within 4h of p; and from its lowest to its
+// highest value there, the x axis among them where there are zeros or it
+// is near, with a margin.
 // Columns and rows are centred on the multiples of a step of two
 // significant digits, so the window's ends are short decimals.
 //
@@ -122,18 +123,22 @@ std::optional<window> choose_window(const solution& s) {
     h = make_rational(scaled_root, twice_a << 16);
     if (sign(h) == 0) return std::nullopt;
   }
-  rational x_low = p - ratio(2, 1) * h;
-  rational x_high = p + ratio(2, 1) * h;
-  // The y axis, where it lies within twice the width.
-  if (sign(x_low) > 0 && sign(x_low - ratio(4, 1) * h) <= 0) x_low = -h / ratio(4, 1);
-  if (sign(x_high) < 0 && sign(x_high + ratio(4, 1) * h) >= 0) x_high = h / ratio(4, 1);
+  // Twice h on either side of the vertex, or, where the y axis lies within
+  // 4h of it, as far as the axis and h/2 beyond: the window stays
+  // symmetric about the vertex, as the parabola is.
+  const rational distance_to_axis = sign(p) < 0 ? -p : p;
+  rational half_width = ratio(2, 1) * h;
+  if (sign(distance_to_axis - ratio(4, 1) * h) <= 0)
+    half_width = maximum(half_width, distance_to_axis + h * half());
+  const rational x_low = p - half_width;
+  const rational x_high = p + half_width;
   const rational q = value_at(s, p);
   rational y_low = minimum(q, minimum(value_at(s, x_low), value_at(s, x_high)));
   rational y_high = maximum(q, maximum(value_at(s, x_low), value_at(s, x_high)));
   // The x axis where there are zeros, or where it lies within the height.
   const rational height = y_high - y_low;
-  const rational distance = sign(q) < 0 ? -q : q;
-  if (s.kind != outcome::no_real_roots || sign(distance - height) <= 0) {
+  const rational distance_to_vertex = sign(q) < 0 ? -q : q;
+  if (s.kind != outcome::no_real_roots || sign(distance_to_vertex - height) <= 0) {
     y_low = minimum(y_low, {});
     y_high = maximum(y_high, {});
   }

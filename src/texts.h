@@ -76,7 +76,7 @@ inline constexpr std::string_view beyond_scale =
 // where the manual is in Polish: man's Polish page, whatever the locale, and
 // the README of the Windows zips, which starts in Polish.
 inline constexpr std::string_view help = text<
-    u8"Użycie: quadratic_solver [--steps] [--help | --version]\n"
+    u8"Użycie: quadratic_solver [--steps] [--graph] [--help | --version]\n"
     u8"\n"
     u8"Pyta o współczynniki a, b i c równania a*x^2 + b*x + c = 0, czyta je ze\n"
     u8"standardowego wejścia jako trzy liczby oddzielone odstępami, dziesiętne\n"
@@ -88,7 +88,11 @@ inline constexpr std::string_view help = text<
     u8"  --steps    pokazuje też obliczenia: deltę z podstawieniem, jej pierwiastek,\n"
     u8"             pierwiastki, wierzchołek paraboli oraz postać ogólną,\n"
     u8"             kanoniczną i iloczynową, dokładnie (ułamki, pierwiastki\n"
-    u8"             w najprostszej postaci), a potem w przybliżeniu\n"
+    u8"             w najprostszej postaci), a potem w przybliżeniu; dalej wzory\n"
+    u8"             Viete'a, oś symetrii, punkt przecięcia z osią OY, zbiór wartości,\n"
+    u8"             przedziały monotoniczności i znaki funkcji\n"
+    u8"  --graph    rysuje szkic paraboli (znakami ASCII): osie, wykres,\n"
+    u8"             wierzchołek W i miejsca zerowe o, z ich wartościami\n"
     u8"  --help     wypisuje ten opis i kończy działanie\n"
     u8"  --version  wypisuje nazwę i wersję programu i kończy działanie\n"
     u8"\n"

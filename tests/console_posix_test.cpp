@@ -328,7 +328,9 @@ TEST(OptionsInATerminal, HelpInPlainAscii) {
   const std::string last_line =
       "Wiecej: man -L pl quadratic_solver (w systemie Windows: README.txt).\r\n";
   ASSERT_TRUE(wait_for_screen(s, last_line, patience_ms)) << s.screen;
-  EXPECT_EQ(s.screen.rfind("Uzycie: quadratic_solver [--steps] [--help | --version]\r\n", 0), 0u)
+  EXPECT_EQ(
+      s.screen.rfind("Uzycie: quadratic_solver [--steps] [--graph] [--help | --version]\r\n", 0),
+      0u)
       << s.screen;
   EXPECT_TRUE(std::all_of(s.screen.begin(), s.screen.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x80;
@@ -388,7 +390,14 @@ const std::string steps_utf8 =
     "W = (p, q) = (-1, 4)\r\n"
     "postać ogólna: y = x^2 + 2x + 5\r\n"
     "postać kanoniczna: y = (x + 1)^2 + 4\r\n"
-    "postać iloczynowa: nie istnieje\r\n";
+    "postać iloczynowa: nie istnieje\r\n"
+    "oś symetrii: x = -1\r\n"
+    "punkt przecięcia z osią OY: (0, 5)\r\n"
+    "zbiór wartości: <4, +inf)\r\n"
+    "funkcja malejąca w (-inf, -1>\r\n"
+    "funkcja rosnąca w <-1, +inf)\r\n"
+    "y > 0 dla każdego x\r\n"
+    "y < 0 dla żadnego x\r\n";
 
 const locale_case locale_cases[] = {
     {"Utf8NoRoots",
@@ -480,7 +489,14 @@ const locale_case locale_cases[] = {
      "W = (p, q) = (-1, 4)\r\n"
      "postac ogolna: y = x^2 + 2x + 5\r\n"
      "postac kanoniczna: y = (x + 1)^2 + 4\r\n"
-     "postac iloczynowa: nie istnieje\r\n" +
+     "postac iloczynowa: nie istnieje\r\n"
+     "os symetrii: x = -1\r\n"
+     "punkt przeciecia z osia OY: (0, 5)\r\n"
+     "zbior wartosci: <4, +inf)\r\n"
+     "funkcja malejaca w (-inf, -1>\r\n"
+     "funkcja rosnaca w <-1, +inf)\r\n"
+     "y > 0 dla kazdego x\r\n"
+     "y < 0 dla zadnego x\r\n" +
          pause_prompt,
      false,
      {"--steps"}},

@@ -63,6 +63,11 @@ const console_case console_cases[] = {
      "d danych"},
     {"Roots", "1 -3 2", "x2 = 2"},
     {"Steps", "1 2 5", "posta\xC4\x87 og\xC3\xB3lna: y = x^2 + 2x + 5", "--steps"},
+    {"Chapter", "1 2 5",
+     "y < 0 dla \xC5\xBC"
+     "adnego x",
+     "--steps"},
+    {"Graph", "1 2 5", "W = (-1, 4)", "--graph"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, WindowsConsole, testing::ValuesIn(console_cases),
@@ -74,8 +79,8 @@ TEST(WindowsConsoleOptions, HelpAnswersAtOnce) {
   o.argv = {wine(), program(), "--help"};
   o.set_env = {"LC_ALL=C.UTF-8", "WINEDEBUG=-all"};
   terminal_session s = start_in_terminal(o);
-  ASSERT_TRUE(wait_for_screen(s, "U\xC5\xBCycie: quadratic_solver [--steps] [--help | --version]",
-                              patience_ms))
+  ASSERT_TRUE(wait_for_screen(
+      s, "U\xC5\xBCycie: quadratic_solver [--steps] [--graph] [--help | --version]", patience_ms))
       << s.screen;
   ASSERT_TRUE(wait_for_screen(s,
                               "ko\xC5\x84"

@@ -2,14 +2,14 @@
 """The installed menu entry, started as a desktop starts it, in a real X
 session: an Xvfb server and xterm as the terminal emulator (the desktop
 entry asks for a terminal; GLib picks it). For the entry and for its
---steps action: the window opens, '1 -3 2' and Enter are typed into it,
-the window shows the answer and the pause's Polish prompt, one key closes
-it. What the window showed is read back from xterm's own log; a screenshot
+--steps and --graph actions: the window opens, '1 -3 2' and Enter are typed
+into it, the window shows the answer and the pause's Polish prompt, one key
+closes it. What the window showed is read back from xterm's own log; a screenshot
 of each window is kept as PNG for a person to look at.
 
 Usage: /usr/bin/python3 tests/desktop_session.py DESKTOP_FILE OUTDIR
 Debian's python3, for its GLib bindings (python3-gi). Needs Xvfb, xterm,
-xdotool and gio (libglib2.0-bin). Exit status 0 when both pass.
+xdotool and gio (libglib2.0-bin). Exit status 0 when all three pass.
 """
 import os
 import shutil
@@ -32,7 +32,11 @@ PATIENCE = 60  # seconds; only reached when something is broken
 PLAIN = ["podaj a,b,c1 -3 2", "x1 = 1", "x2 = 2", "Naciśnij dowolny klawisz, aby kontynuować"]
 STEPS = ["podaj a,b,c1 -3 2", "delta = b^2 - 4ac = (-3)^2 - 4*1*2 = 9 - 8 = 1",
          "x1 = (-b - pierwiastek z delty) / 2a = (3 - 1) / 2 = 1",
-         "postać iloczynowa: y = (x - 1)(x - 2)", "Naciśnij dowolny klawisz, aby kontynuować"]
+         "postać iloczynowa: y = (x - 1)(x - 2)", "y < 0 dla x z (1, 2)",
+         "Naciśnij dowolny klawisz, aby kontynuować"]
+GRAPH = ["podaj a,b,c1 -3 2", "x2 = 2", "wykres: x od -0.4 do 3.4",
+         "--------+-----------------**o***-------------***o**-------------------------- x",
+         "W = (1.5, -0.25), o: x1 = 1, x2 = 2", "Naciśnij dowolny klawisz, aby kontynuować"]
 
 
 def fail(message):
@@ -106,6 +110,10 @@ def session(name, launch, expected, env, work, framebuffer):
     for line in expected:
         if line not in text:
             fail(f"{name}: the window did not show '{line}'; it showed:\n{text}")
+    # The sketch is meant for a window of xterm's and most terminals' 24
+    # rows: all of it, from the prompt to the pause, without scrolling.
+    if name == "graph" and text.count("\n") > 23:
+        fail(f"{name}: {text.count(chr(10)) + 1} lines do not fit a window of 24 rows:\n{text}")
     subprocess.run(["xdotool", "key", "space"], env=env, check=True)
     wait_for("window to close after the key", lambda: not xterm_windows(env))
     print(f"desktop_session: {name}: the window showed {expected[1:-1]} and the pause, "
@@ -142,9 +150,11 @@ def main():
                 work, framebuffer)
         # As a menu starts an entry's action: GLib's own call for it.
         app = Gio.DesktopAppInfo.new_from_filename(entry)
-        if app is None or "steps" not in app.list_actions():
-            fail(f"{entry} has no action 'steps'")
-        session("steps", lambda: app.launch_action("steps", None), STEPS, env, work, framebuffer)
+        for action, expected in (("steps", STEPS), ("graph", GRAPH)):
+            if app is None or action not in app.list_actions():
+                fail(f"{entry} has no action '{action}'")
+            session(action, lambda a=action: app.launch_action(a, None), expected, env, work,
+                    framebuffer)
     finally:
         server.terminate()
         server.wait()

@@ -1036,6 +1036,34 @@ std::vector<row> graph_rows() {
        "W = (0, 4), o: x1 = 2, x2 = -2\n",
        {},
        {"--graph"}},
+      // The y axis, near the zeros: the window widens about the vertex to
+      // take it in.
+      {"YAxisBeyondTheZeros",
+       "1 -3 2\n",
+       "x1 = 1\n"
+       "x2 = 2\n"
+       "wykres: x od -0.4 do 3.4\n"
+       "        y od -1.2 do 3.3\n"
+       "        y\n"
+       "**      |                                                                  **\n"
+       "  *     |                                                                 *\n"
+       "   **   |                                                               **\n"
+       "     ** |                                                             **\n"
+       "       **                                                           **\n"
+       "        |**                                                       **\n"
+       "        |  **                                                   **\n"
+       "        |    ***                                             ***\n"
+       "        |       ***                                       ***\n"
+       "        |          ***                                 ***\n"
+       "        |             ****                         ****\n"
+       "--------+-----------------**o***-------------***o**-------------------------- x\n"
+       "        |                       ******W******\n"
+       "        |\n"
+       "        |\n"
+       "        |\n"
+       "W = (1.5, -0.25), o: x1 = 1, x2 = 2\n",
+       {},
+       {"--graph"}},
       {"VertexFarFromTheOrigin",
        "1 -200 10001\n",
        "brak pierwiastk\xF3"
@@ -1278,6 +1306,29 @@ TEST(EndToEndOptions, AnswerAtOnceWithoutReadingInput) {
     EXPECT_EQ(result.out, with_platform_line_ends(c.expected));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exit_status, 0);
+  }
+}
+
+// What the menu's sketch shows fits the default console window, 80
+// columns by 24 rows: from the prompt, the input typed after it on its
+// line, to the pause, without scrolling, however long the numbers.
+TEST(EndToEndOptions, GraphFitsAConsoleWindow) {
+  for (const char* input :
+       {"1 -3 2\n", "-1.23456e-100 1.23456e-99 9.87654e-99\n", "1 -200 10001\n", "1 0 -1e-12\n",
+        "1/3 -1 -6\n", "1 2 1\n", "7 -3e10 -1.234567\n", "1e-300 1e300 1\n"}) {
+    SCOPED_TRACE(input);
+    process_options o = options_for(input, {});
+    o.argv.emplace_back("--graph");
+    const process_result result = run_target(o);
+    ASSERT_EQ(result.exit_status, 0);
+    std::size_t lines = 1;  // the pause's, which no line end closes
+    std::size_t start = 0;
+    for (std::size_t end; (end = result.out.find('\n', start)) != std::string::npos;
+         start = end + 1, ++lines) {
+      std::size_t width = end - start - (end > start && result.out[end - 1] == '\r' ? 1 : 0);
+      EXPECT_LE(width, 79u) << result.out.substr(start, end - start);
+    }
+    EXPECT_LE(lines, 24u) << result.out;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 inline const std::string help_utf8 =
-    "Użycie: quadratic_solver [--steps] [--help | --version]\n"
+    "Użycie: quadratic_solver [--steps] [--graph] [--help | --version]\n"
     "\n"
     "Pyta o współczynniki a, b i c równania a*x^2 + b*x + c = 0, czyta je ze\n"
     "standardowego wejścia jako trzy liczby oddzielone odstępami, dziesiętne\n"
@@ -20,7 +20,11 @@ inline const std::string help_utf8 =
     "  --steps    pokazuje też obliczenia: deltę z podstawieniem, jej pierwiastek,\n"
     "             pierwiastki, wierzchołek paraboli oraz postać ogólną,\n"
     "             kanoniczną i iloczynową, dokładnie (ułamki, pierwiastki\n"
-    "             w najprostszej postaci), a potem w przybliżeniu\n"
+    "             w najprostszej postaci), a potem w przybliżeniu; dalej wzory\n"
+    "             Viete'a, oś symetrii, punkt przecięcia z osią OY, zbiór wartości,\n"
+    "             przedziały monotoniczności i znaki funkcji\n"
+    "  --graph    rysuje szkic paraboli (znakami ASCII): osie, wykres,\n"
+    "             wierzchołek W i miejsca zerowe o, z ich wartościami\n"
     "  --help     wypisuje ten opis i kończy działanie\n"
     "  --version  wypisuje nazwę i wersję programu i kończy działanie\n"
     "\n"

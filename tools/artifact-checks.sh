@@ -188,7 +188,8 @@ $f $icons/scalable/apps/quadratic_solver.svg"
 
 # The menu entry and its icons under SHARE (usr/share of the .deb, share of
 # the tarball): a valid entry that starts the program in a terminal, plain
-# and with --steps, and every icon size it names, drawn at that size.
+# with --steps and with --graph, and every icon size it names, drawn at that
+# size.
 check_desktop_entry() {
   local share=$1 entry=$1/applications/quadratic_solver.desktop said
   [[ -f $entry ]] || die "no menu entry $entry"
@@ -196,8 +197,8 @@ check_desktop_entry() {
   [[ -z $said ]] || die "desktop-file-validate warns about $entry: $said"
   local line
   for line in 'Terminal=true' 'Exec=quadratic_solver' 'Exec=quadratic_solver --steps' \
-    'Icon=quadratic_solver' 'Categories=Education;Math;' "Name[pl]=$(qs_fact name_pl)" \
-    'Name[pl]=Pokaż obliczenia'; do
+    'Exec=quadratic_solver --graph' 'Icon=quadratic_solver' 'Categories=Education;Math;' \
+    "Name[pl]=$(qs_fact name_pl)" 'Name[pl]=Pokaż obliczenia' 'Name[pl]=Narysuj wykres'; do
     grep -qxF -- "$line" "$entry" || die "$entry: no line $line"
   done
   local svg=$share/icons/hicolor/scalable/apps/quadratic_solver.svg size png
@@ -207,7 +208,7 @@ check_desktop_entry() {
     file -b "$png" 2>/dev/null | grep -q "^PNG image data, $size x $size," ||
       die "no ${size}x$size icon $png"
   done
-  echo "$entry: a valid menu entry in a terminal, with its --steps action; icons scalable and ${qs_icon_sizes[*]} px"
+  echo "$entry: a valid menu entry in a terminal, with its --steps and --graph actions; icons scalable and ${qs_icon_sizes[*]} px"
 }
 
 # The product's UpgradeCode, which data/quadratic_solver.wxs fixes for good
@@ -228,8 +229,8 @@ msi_table() {
 # A Windows installer's tables, as msiinfo reads them: a per-machine
 # product of this version under the product's UpgradeCode, with the major
 # upgrade that replaces an older one, its icon in the installed programs,
-# the program and its documents, and the two Start-menu shortcuts to it,
-# the second with --steps. ARCH: i686 or x86_64.
+# the program and its documents, and the three Start-menu shortcuts to it,
+# the second with --steps, the third with --graph. ARCH: i686 or x86_64.
 check_msi_tables() {
   local msi arch=$2 version=$3 upgrade_code template=x64
   msi=$(realpath "$1")
@@ -259,7 +260,11 @@ check_msi_tables() {
   [[ $files == "LICENSE.txt README.txt quadratic_solver.exe" ]] || die "$msi installs $files"
   shortcuts=$(msi_table "$msi" Shortcut | tail -n +4 | cut -f2,3,5,6 | LC_ALL=C sort)
   local tab=$'\t' program='[INSTALLDIR]quadratic_solver.exe'
-  [[ $shortcuts == "ProgramMenuFolder$tab$(qs_fact name_pl)$tab$program$tab"$'\n'"ProgramMenuFolder$tab$(qs_fact steps_name_pl)$tab$program$tab--steps" ]] ||
-    die "$msi has other Start-menu shortcuts than the program's two:"$'\n'"$shortcuts"
-  echo "$msi: $template, per machine, version $version, upgrades older ones; program, documents, icon and both shortcuts"
+  local expected
+  expected=$(printf '%s\n' "ProgramMenuFolder$tab$(qs_fact name_pl)$tab$program$tab" \
+    "ProgramMenuFolder$tab$(qs_fact steps_name_pl)$tab$program$tab--steps" \
+    "ProgramMenuFolder$tab$(qs_fact graph_name_pl)$tab$program$tab--graph" | LC_ALL=C sort)
+  [[ $shortcuts == "$expected" ]] ||
+    die "$msi has other Start-menu shortcuts than the program's three:"$'\n'"$shortcuts"
+  echo "$msi: $template, per machine, version $version, upgrades older ones; program, documents, icon and the three shortcuts"
 }
