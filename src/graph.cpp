@@ -30,8 +30,6 @@ namespace {
 
 constexpr int columns = 77;
 constexpr int rows = 16;
-// The widest line that an 80-column console shows whole.
-constexpr std::size_t console_width = 79;
 
 // floor(N / D) for D > 0.
 big_int floor_div(const big_int& n, const big_int& d) {
@@ -201,12 +199,30 @@ std::string shown(const root& r, exponent_width width) {
 std::string graph(const solution& s, exponent_width width) {
   // A data error has no parabola to draw.
   if (s.kind == outcome::data_error) return {};
+  const std::string refusal = std::string(text::graph::beyond_scale) + "\n";
   const std::optional<window> found = choose_window(s);
-  if (!found) return std::string(text::graph::beyond_scale) + "\n";
+  if (!found) return refusal;
   const window& w = *found;
+
+  // The window's ends, exactly: ends that need more digits than an exact
+  // form may have are those of columns too narrow for their place on the
+  // axis to say. Within that limit an end has at most 31 characters (a
+  // sign, 24 digits, a point and an exponent of three digits, as the
+  // window's scale allows no more), so each line fits a console.
+  const auto end_text = [&](const big_int& k, const rational& step) {
+    return decimal_text(make_rational(k, 1) * step, width);
+  };
+  const auto left = end_text(w.first_column, w.x_step);
+  const auto right = end_text(w.first_column + columns - 1, w.x_step);
+  const auto bottom = end_text(w.top_row - (rows - 1), w.y_step);
+  const auto top = end_text(w.top_row, w.y_step);
+  if (!left || !right || !bottom || !top) return refusal;
+  std::string out =
+      std::string(text::graph::x_from) + *left + std::string(text::graph::to) + *right + "\n";
+  out += std::string(text::graph::y_from) + *bottom + std::string(text::graph::to) + *top + "\n";
+
   grid g;
   for (std::string& row : g) row.assign(columns, ' ');
-
   // The axes, the curve, then the zeros and the vertex above them.
   const big_int y_axis = cell_of({}, w.x_step) - w.first_column;
   const big_int x_axis = cell_of({}, w.y_step);
@@ -225,18 +241,6 @@ std::string graph(const solution& s, exponent_width width) {
   }
   put(g, w, cell_of(p, w.x_step) - w.first_column, cell_of(q, w.y_step), 'W');
 
-  const auto exactly = [&](const big_int& k, const rational& step) {
-    const rational x = make_rational(k, 1) * step;
-    return decimal_text(x, width).value_or(rounded(x, width));
-  };
-  std::string out = std::string(text::graph::x_from) + exactly(w.first_column, w.x_step) +
-                    std::string(text::graph::to) + exactly(w.first_column + columns - 1, w.x_step) +
-                    "\n";
-  // A window whose ends need more digits than a console line holds is one
-  // whose columns are too narrow for its place on the axis to say.
-  if (out.size() > console_width + 1) return std::string(text::graph::beyond_scale) + "\n";
-  out += std::string(text::graph::y_from) + exactly(w.top_row - (rows - 1), w.y_step) +
-         std::string(text::graph::to) + exactly(w.top_row, w.y_step) + "\n";
   // The y axis is named above its column, the x axis after its row.
   if (y_axis >= 0 && y_axis < columns) {
     out += std::string(static_cast<std::size_t>(y_axis), ' ') + "y\n";

@@ -1101,6 +1101,14 @@ std::vector<row> graph_rows() {
        "\n",
        {},
        {"--graph"}},
+      // Columns of 1e-50 about -0.15: the window's ends have more digits
+      // than an exact form may, so the sketch is refused.
+      {"ColumnsTooNarrowToPlace",
+       "1 0.3 0.0225" + std::string(96, '0') + "7\n",
+       "brak pierwiastk\xF3w rzeczywistych\n"
+       "wykres: liczby tego r\xF3wnania s\xB9 zbyt r\xF3\xBFne, by je narysowa\xE6\n",
+       {},
+       {"--graph"}},
       {"AfterTheChapter",
        "1/3 -1 -6\n",
        "wzory Viete'a: x1 + x2 = -b/a = 3, x1*x2 = c/a = -18\n"

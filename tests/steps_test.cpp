@@ -79,6 +79,7 @@ TEST(SketchesOfTheTable, AreTheExactCells) {
                                            {"1", "-200", "10001"},
                                            {"1", "-3", "2"},
                                            {"1e-300", "1e300", "1"},
+                                           {"1", "0.3", "0.0225" + std::string(96, '0') + "7"},
                                            {"1/3", "-1", "-6"}})
     check_work(t);
 }
