@@ -175,8 +175,9 @@ using grid = std::array<std::string, rows>;
 // Puts MARK in the cell of column COLUMN and the row of multiple ROW, where
 // that is in view.
 void put(grid& g, const window& w, const big_int& column, const big_int& row, char mark) {
-  if (column < 0 || column >= columns || row > w.top_row || row <= w.top_row - rows) return;
-  g[static_cast<std::size_t>(w.top_row - row)][static_cast<std::size_t>(column)] = mark;
+  const big_int i = w.top_row - row;
+  if (column < 0 || column >= big_int(columns) || i < 0 || i >= big_int(rows)) return;
+  g[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)] = mark;
 }
 
 std::string rounded(const rational& x, exponent_width width) {
@@ -194,14 +195,16 @@ std::string shown(const root& r, exponent_width width) {
   return format_printed(r.printed, width);
 }
 
+// The one line that stands for a sketch whose window cannot be drawn.
+std::string refusal() { return std::string(text::graph::beyond_scale) + "\n"; }
+
 }  // namespace
 
 std::string graph(const solution& s, exponent_width width) {
   // A data error has no parabola to draw.
   if (s.kind == outcome::data_error) return {};
-  const std::string refusal = std::string(text::graph::beyond_scale) + "\n";
   const std::optional<window> found = choose_window(s);
-  if (!found) return refusal;
+  if (!found) return refusal();
   const window& w = *found;
 
   // The window's ends, exactly: ends that need more digits than an exact
@@ -216,7 +219,7 @@ std::string graph(const solution& s, exponent_width width) {
   const auto right = end_text(w.first_column + columns - 1, w.x_step);
   const auto bottom = end_text(w.top_row - (rows - 1), w.y_step);
   const auto top = end_text(w.top_row, w.y_step);
-  if (!left || !right || !bottom || !top) return refusal;
+  if (!left || !right || !bottom || !top) return refusal();
   std::string out =
       std::string(text::graph::x_from) + *left + std::string(text::graph::to) + *right + "\n";
   out += std::string(text::graph::y_from) + *bottom + std::string(text::graph::to) + *top + "\n";
@@ -242,7 +245,7 @@ std::string graph(const solution& s, exponent_width width) {
   put(g, w, cell_of(p, w.x_step) - w.first_column, cell_of(q, w.y_step), 'W');
 
   // The y axis is named above its column, the x axis after its row.
-  if (y_axis >= 0 && y_axis < columns) {
+  if (y_axis >= 0 && y_axis < big_int(columns)) {
     out += std::string(static_cast<std::size_t>(y_axis), ' ') + "y\n";
   }
   for (big_int m = w.top_row; m > w.top_row - rows; --m) {
