@@ -170,6 +170,21 @@ big_int column_of_zero(const solution& s, const window& w, int sigma) {
          w.first_column;
 }
 
+// The row of the curve at the centre of column K, K·x_step: with x_step =
+// U / V and y_step = U' / V', and the equation as A, B, C over the scale
+// S, y / y_step + 1/2 is (2N·V' + SV²·U') / (2SV²·U') for
+// N = A(KU)² + B(KU)V + CV², in integers alone, with no fraction reduced
+// 77 times over.
+big_int curve_row(const solution& s, const window& w, const big_int& k) {
+  const auto cleared = [&](const rational& x) { return x.numerator * (s.scale / x.denominator); };
+  const big_int t = k * w.x_step.numerator;
+  const big_int& v = w.x_step.denominator;
+  const big_int n =
+      (cleared(s.a.value) * t + cleared(s.b.value) * v) * t + cleared(s.c.value) * v * v;
+  const big_int d = s.scale * v * v * w.y_step.numerator;
+  return floor_div(2 * n * w.y_step.denominator + d, 2 * d);
+}
+
 using grid = std::array<std::string, rows>;
 
 // Puts MARK in the cell of column COLUMN and the row of multiple ROW, where
@@ -232,10 +247,7 @@ std::string graph(const solution& s, exponent_width width) {
   for (int j = 0; j < columns; ++j) put(g, w, j, x_axis, '-');
   for (big_int m = w.top_row; m > w.top_row - rows; --m) put(g, w, y_axis, m, '|');
   put(g, w, y_axis, x_axis, '+');
-  for (int j = 0; j < columns; ++j) {
-    const rational x = make_rational(w.first_column + j, 1) * w.x_step;
-    put(g, w, j, cell_of(value_at(s, x), w.y_step), '*');
-  }
+  for (int j = 0; j < columns; ++j) put(g, w, j, curve_row(s, w, w.first_column + j), '*');
   const rational p = -s.b.value / (ratio(2, 1) * s.a.value);
   const rational q = value_at(s, p);
   if (s.kind == outcome::two_roots) {
