@@ -73,8 +73,10 @@ rational power_of_ten_rational(int e) {
 // 6 or 8 times a power of ten, that is at least X > 0: a window little
 // wider than it must be, whose ends are short decimals.
 rational step_at_least(const rational& x) {
+  // The power of ten near X from its bits, 10 bits to 3 digits: a guess,
+  // which the loops below put right.
   const int e =
-      static_cast<int>(x.numerator.str().size()) - static_cast<int>(x.denominator.str().size());
+      (static_cast<int>(msb(x.numerator)) - static_cast<int>(msb(x.denominator))) * 3 / 10;
   rational ten = power_of_ten_rational(e);
   while (sign(ten - x) < 0) ten = ten * ratio(10, 1);
   while (sign(ten * ratio(1, 10) - x) >= 0) ten = ten * ratio(1, 10);
@@ -93,6 +95,12 @@ bool within_scale(const rational& x) {
   const auto n = static_cast<long>(msb(abs(x.numerator)));
   const auto d = static_cast<long>(msb(x.denominator));
   return n - d < 1000 && d - n < 1000;
+}
+
+// Whether X lies from 2^1000 up in magnitude.
+bool beyond_scale(const rational& x) {
+  return sign(x) != 0 &&
+         static_cast<long>(msb(abs(x.numerator))) - static_cast<long>(msb(x.denominator)) >= 1000;
 }
 
 rational minimum(const rational& x, const rational& y) { return sign(x - y) <= 0 ? x : y; }
@@ -121,6 +129,10 @@ std::optional<window> choose_window(const solution& s) {
     h = make_rational(scaled_root, twice_a << 16);
     if (sign(h) == 0) return std::nullopt;
   }
+  // A vertex far beyond the scale, or a width outside it, leaves a window
+  // beyond it too, whose values would cost the most to find: refused at
+  // once. (A vertex very near zero is no such thing.)
+  if (beyond_scale(p) || !within_scale(h)) return std::nullopt;
   // Twice h on either side of the vertex, or, where the y axis lies within
   // 4h of it, as far as the axis and h/2 beyond: the window stays
   // symmetric about the vertex, as the parabola is.

@@ -84,6 +84,21 @@ TEST(SketchesOfTheTable, AreTheExactCells) {
     check_work(t);
 }
 
+// A vertex that lies next to zero, below the scale of the sketch's window
+// (5e-311 and 1.7e-305 from it), is no reason to refuse the sketch: its
+// window is that of x^2 - 1 or -x^2 + 4.
+TEST(SketchesOfTheTable, DrawAVertexNextToZero) {
+  for (const typed& t :
+       std::vector<typed>{{"1e10", "1e-300", "-1e10"}, {"-3e5", "1e-299", "12e5"}}) {
+    SCOPED_TRACE(describe(t));
+    const solution s = solve(read_typed(t));
+    const std::string sketch = graph(s, exponent_width::three);
+    const work_check::equation e{typed_value(t.a), typed_value(t.b), typed_value(t.c)};
+    EXPECT_EQ(graph_check::check(sketch, report(s, exponent_width::three), e, false), "")
+        << testing::PrintToString(sketch);
+  }
+}
+
 // COUNT equations of a sweep of the work, or a tenth of them where
 // QS_RANDOM_SAMPLE asks for a tenth of the uniform random sample, as the
 // stages that run the tests under an emulated processor or the sanitizers
