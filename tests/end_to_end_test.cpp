@@ -1101,6 +1101,14 @@ std::vector<row> graph_rows() {
        "\n",
        {},
        {"--graph"}},
+      // Its zeros and vertex are within the scale, but its values at the
+      // window's ends, 1.5e301, lie beyond 2^1000: refused.
+      {"ValuesBeyondTheScale",
+       "5e300 0 -5e300\n",
+       "x1 = -1\nx2 = 1\n"
+       "wykres: liczby tego r\xF3wnania s\xB9 zbyt r\xF3\xBFne, by je narysowa\xE6\n",
+       {},
+       {"--graph"}},
       // Columns of 1e-50 about -0.15: the window's ends have more digits
       // than an exact form may, so the sketch is refused.
       {"ColumnsTooNarrowToPlace",
