@@ -117,6 +117,15 @@ std::optional<std::string> decimal_text(const rational& x, exponent_width width)
   return format_digits(x.numerator < 0, *digits, static_cast<int>(exponent), width);
 }
 
+std::string rounded_text(const rational& x, exponent_width width) {
+  printed_number p;
+  if (sign(x) != 0) {
+    p = printed_ratio(abs(x.numerator), x.denominator);
+    p.negative = sign(x) < 0;
+  }
+  return format_printed(p, width);
+}
+
 std::optional<std::string> exact_text(const rational& x, notation n, exponent_width width) {
   if (n == notation::decimal && decimal_places(x.denominator)) return decimal_text(x, width);
   return fraction_text(x);

@@ -28,6 +28,10 @@ std::optional<std::string> fraction_text(const rational& x);
 // longest_exact_integer significant digits.
 std::optional<std::string> decimal_text(const rational& x, exponent_width width);
 
+// X rounded once to six digits, as format_printed writes it; zero is "0",
+// never "-0".
+std::string rounded_text(const rational& x, exponent_width width);
+
 // How a rational is written: as a decimal where it has one, or as a
 // fraction. An equation typed in decimals is worked in decimals; one typed
 // in integers or with a fraction, in fractions.

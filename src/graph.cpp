@@ -106,13 +106,22 @@ bool beyond_scale(const rational& x) {
 rational minimum(const rational& x, const rational& y) { return sign(x - y) <= 0 ? x : y; }
 rational maximum(const rational& x, const rational& y) { return sign(x - y) >= 0 ? x : y; }
 
-// The window: the centres of the first column and row, and the steps.
+// The window: the centres of the first column and row, and the steps; and
+// the vertex it is drawn about.
 struct window {
+  rational p;
+  rational q;
   rational x_step;
   rational y_step;
   big_int first_column;  // the multiple of x_step at the left
   big_int top_row;       // the multiple of y_step at the top
 };
+
+// X, a coefficient, times the scale that clears the equation's
+// denominators: an integer.
+big_int cleared(const solution& s, const rational& x) {
+  return x.numerator * (s.scale / x.denominator);
+}
 
 rational value_at(const solution& s, const rational& x) {
   return (s.a.value * x + s.b.value) * x + s.c.value;
@@ -125,7 +134,7 @@ std::optional<window> choose_window(const solution& s) {
   rational h = ratio(1, 1);
   if (s.discriminant != 0) {
     const big_int scaled_root = floor_sqrt(abs(s.discriminant) << 32);
-    const big_int twice_a = 2 * abs(a.numerator * (s.scale / a.denominator));
+    const big_int twice_a = 2 * abs(cleared(s, a));
     h = make_rational(scaled_root, twice_a << 16);
     if (sign(h) == 0) return std::nullopt;
   }
@@ -157,6 +166,8 @@ std::optional<window> choose_window(const solution& s) {
   y_high = y_high + margin;
 
   window w;
+  w.p = p;
+  w.q = q;
   w.x_step = step_at_least((x_high - x_low) / ratio(columns - 2, 1));
   w.y_step = step_at_least((y_high - y_low) / ratio(rows - 2, 1));
   w.first_column = cell_of((x_low + x_high) * half(), w.x_step) - (columns - 1) / 2;
@@ -175,8 +186,8 @@ std::optional<window> choose_window(const solution& s) {
 big_int column_of_zero(const solution& s, const window& w, int sigma) {
   const big_int& u = w.x_step.numerator;
   const big_int& v = w.x_step.denominator;
-  const big_int a = s.a.value.numerator * (s.scale / s.a.value.denominator);
-  const big_int b = s.b.value.numerator * (s.scale / s.b.value.denominator);
+  const big_int a = cleared(s, s.a.value);
+  const big_int b = cleared(s, s.b.value);
   // ((−B + σ√D)·2V + 2A·U) / 4AU, where (2V)·√D = √(4V²D).
   return floor_of(-2 * b * v + 2 * a * u, sigma, 4 * v * v * s.discriminant, 4 * a * u) -
          w.first_column;
@@ -188,11 +199,10 @@ big_int column_of_zero(const solution& s, const window& w, int sigma) {
 // N = A(KU)² + B(KU)V + CV², in integers alone, with no fraction reduced
 // 77 times over.
 big_int curve_row(const solution& s, const window& w, const big_int& k) {
-  const auto cleared = [&](const rational& x) { return x.numerator * (s.scale / x.denominator); };
   const big_int t = k * w.x_step.numerator;
   const big_int& v = w.x_step.denominator;
   const big_int n =
-      (cleared(s.a.value) * t + cleared(s.b.value) * v) * t + cleared(s.c.value) * v * v;
+      (cleared(s, s.a.value) * t + cleared(s, s.b.value) * v) * t + cleared(s, s.c.value) * v * v;
   const big_int d = s.scale * v * v * w.y_step.numerator;
   return floor_div(2 * n * w.y_step.denominator + d, 2 * d);
 }
@@ -205,15 +215,6 @@ void put(grid& g, const window& w, const big_int& column, const big_int& row, ch
   const big_int i = w.top_row - row;
   if (column < 0 || column >= big_int(columns) || i < 0 || i >= big_int(rows)) return;
   g[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)] = mark;
-}
-
-std::string rounded(const rational& x, exponent_width width) {
-  printed_number p;
-  if (sign(x) != 0) {
-    p = printed_ratio(abs(x.numerator), x.denominator);
-    p.negative = sign(x) < 0;
-  }
-  return format_printed(p, width);
 }
 
 // A root as the result lines print it, a zero without its sign.
@@ -260,13 +261,11 @@ std::string graph(const solution& s, exponent_width width) {
   for (big_int m = w.top_row; m > w.top_row - rows; --m) put(g, w, y_axis, m, '|');
   put(g, w, y_axis, x_axis, '+');
   for (int j = 0; j < columns; ++j) put(g, w, j, curve_row(s, w, w.first_column + j), '*');
-  const rational p = -s.b.value / (ratio(2, 1) * s.a.value);
-  const rational q = value_at(s, p);
   if (s.kind == outcome::two_roots) {
     put(g, w, column_of_zero(s, w, -1), x_axis, 'o');
     put(g, w, column_of_zero(s, w, 1), x_axis, 'o');
   }
-  put(g, w, cell_of(p, w.x_step) - w.first_column, cell_of(q, w.y_step), 'W');
+  put(g, w, cell_of(w.p, w.x_step) - w.first_column, cell_of(w.q, w.y_step), 'W');
 
   // The y axis is named above its column, the x axis after its row.
   if (y_axis >= 0 && y_axis < big_int(columns)) {
@@ -278,7 +277,7 @@ std::string graph(const solution& s, exponent_width width) {
     while (!row.empty() && row.back() == ' ') row.pop_back();
     out += row + "\n";
   }
-  out += "W = (" + rounded(p, width) + ", " + rounded(q, width) + ")";
+  out += "W = (" + rounded_text(w.p, width) + ", " + rounded_text(w.q, width) + ")";
   if (s.kind == outcome::two_roots) {
     out += ", o: x1 = " + shown(s.x1, width) + ", x2 = " + shown(s.x2, width);
   } else if (s.kind == outcome::double_root) {

@@ -34,16 +34,6 @@ namespace {
 
 using maybe_text = std::optional<std::string>;
 
-// X rounded once to six digits; zero is "0", never "-0".
-std::string rounded_text(const rational& x, exponent_width width) {
-  printed_number p;
-  if (sign(x) != 0) {
-    p = printed_ratio(abs(x.numerator), x.denominator);
-    p.negative = sign(x) < 0;
-  }
-  return format_printed(p, width);
-}
-
 // The segments of a line joined by " = ", leaving out any that is missing or
 // the same as the one before it.
 std::string chain(std::initializer_list<maybe_text> segments) {
