@@ -104,6 +104,39 @@ inline bool square_root_rounds_to(const mpq_class& d, const std::string& text) {
   return d >= low2 && d <= high2 && ((d != low2 && d != high2) || v.digits % 2 == 0);
 }
 
+// The starts of the chapter's lines after the forms, in the order they come.
+namespace chapter_start {
+inline const std::string viete = "wzory Viete'a: x1 + x2 = -b/a = ";
+inline const std::string viete_double = "wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = ";
+inline const std::string axis = "o\x9C symetrii: x = ";
+inline const std::string y_intercept =
+    "punkt przeci\xEA"
+    "cia z osi\xB9 OY: ";
+inline const std::string value_set =
+    "zbi\xF3r warto\x9C"
+    "ci: ";
+inline const std::string decreasing =
+    "funkcja malej\xB9"
+    "ca w ";
+inline const std::string increasing =
+    "funkcja rosn\xB9"
+    "ca w ";
+inline const std::string positive = "y > 0 dla x z ";
+inline const std::string negative = "y < 0 dla x z ";
+inline const std::string always_positive =
+    "y > 0 dla ka\xBF"
+    "dego x";
+inline const std::string always_negative =
+    "y < 0 dla ka\xBF"
+    "dego x";
+inline const std::string never_positive =
+    "y > 0 dla \xBF"
+    "adnego x";
+inline const std::string never_negative =
+    "y < 0 dla \xBF"
+    "adnego x";
+}  // namespace chapter_start
+
 // The work's line starts, for scripts, and the text after each.
 inline const std::vector<std::string>& labels() {
   static const std::vector<std::string> all = {"a = ",
@@ -120,27 +153,19 @@ inline const std::vector<std::string>& labels() {
                                                "posta\xE6 iloczynowa: y = ",
                                                "posta\xE6 iloczynowa: nie istnieje",
                                                "brak pierwiastk\xF3w rzeczywistych",
-                                               "wzory Viete'a: x1 + x2 = -b/a = ",
-                                               "wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = ",
-                                               "o\x9C symetrii: x = ",
-                                               "punkt przeci\xEA"
-                                               "cia z osi\xB9 OY: ",
-                                               "zbi\xF3r warto\x9C"
-                                               "ci: ",
-                                               "funkcja malej\xB9"
-                                               "ca w ",
-                                               "funkcja rosn\xB9"
-                                               "ca w ",
-                                               "y > 0 dla x z ",
-                                               "y < 0 dla x z ",
-                                               "y > 0 dla ka\xBF"
-                                               "dego x",
-                                               "y < 0 dla ka\xBF"
-                                               "dego x",
-                                               "y > 0 dla \xBF"
-                                               "adnego x",
-                                               "y < 0 dla \xBF"
-                                               "adnego x"};
+                                               chapter_start::viete,
+                                               chapter_start::viete_double,
+                                               chapter_start::axis,
+                                               chapter_start::y_intercept,
+                                               chapter_start::value_set,
+                                               chapter_start::decreasing,
+                                               chapter_start::increasing,
+                                               chapter_start::positive,
+                                               chapter_start::negative,
+                                               chapter_start::always_positive,
+                                               chapter_start::always_negative,
+                                               chapter_start::never_positive,
+                                               chapter_start::never_negative};
   return all;
 }
 
@@ -484,37 +509,11 @@ inline void check_chapter(const std::string& work, std::map<std::string, std::st
   const mpq_class q = -d / (4 * e.a);
 
   // Which lines there are, and in which order.
-  const std::string viete = "wzory Viete'a: x1 + x2 = -b/a = ";
-  const std::string viete_double = "wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = ";
-  const std::string decreasing =
-      "funkcja malej\xB9"
-      "ca w ";
-  const std::string increasing =
-      "funkcja rosn\xB9"
-      "ca w ";
-  const std::string positive = "y > 0 dla x z ";
-  const std::string negative = "y < 0 dla x z ";
-  const std::string always_positive =
-      "y > 0 dla ka\xBF"
-      "dego x";
-  const std::string always_negative =
-      "y < 0 dla ka\xBF"
-      "dego x";
-  const std::string never_positive =
-      "y > 0 dla \xBF"
-      "adnego x";
-  const std::string never_negative =
-      "y < 0 dla \xBF"
-      "adnego x";
+  using namespace chapter_start;
   std::vector<std::string> expected;
   if (sign > 0) expected.push_back(viete);
   if (sign == 0) expected.push_back(viete_double);
-  for (const char* label : {"o\x9C symetrii: x = ",
-                            "punkt przeci\xEA"
-                            "cia z osi\xB9 OY: ",
-                            "zbi\xF3r warto\x9C"
-                            "ci: "})
-    expected.emplace_back(label);
+  expected.insert(expected.end(), {axis, y_intercept, value_set});
   expected.push_back(upward ? decreasing : increasing);
   expected.push_back(upward ? increasing : decreasing);
   if (sign > 0) {
@@ -576,23 +575,14 @@ inline void check_chapter(const std::string& work, std::map<std::string, std::st
       rational_chain("Viete's product", text.substr(at + product.size()), e.c / e.a);
     }
   }
-  rational_chain("axis", lines["o\x9C symetrii: x = "], p);
-  framed_chain("y intercept",
-               lines["punkt przeci\xEA"
-                     "cia z osi\xB9 OY: "],
-               "(0, ", ")", e.c);
+  rational_chain("axis", lines[axis], p);
+  framed_chain("y intercept", lines[y_intercept], "(0, ", ")", e.c);
   if (upward) {
-    framed_chain("value set",
-                 lines["zbi\xF3r warto\x9C"
-                       "ci: "],
-                 "<", ", +inf)", q);
+    framed_chain("value set", lines[value_set], "<", ", +inf)", q);
     framed_chain("decreasing", lines[decreasing], "(-inf, ", ">", p);
     framed_chain("increasing", lines[increasing], "<", ", +inf)", p);
   } else {
-    framed_chain("value set",
-                 lines["zbi\xF3r warto\x9C"
-                       "ci: "],
-                 "(-inf, ", ">", q);
+    framed_chain("value set", lines[value_set], "(-inf, ", ">", q);
     framed_chain("increasing", lines[increasing], "(-inf, ", ">", p);
     framed_chain("decreasing", lines[decreasing], "<", ", +inf)", p);
   }
