@@ -22,8 +22,7 @@ int main(int argc, char* argv[]) {
 
   write_text(con, text::prompt);
   input_stream in{read_standard_input};
-  const coefficients k = read_coefficients(in);
-  const solution s = solve(k);
+  const solution s = solve(read_equation(in));
   const exponent_width width = exponent_width_from_environment();
   // --steps shows the work that leads to the result, the result within it;
   // --graph a sketch of the parabola after it.

@@ -104,19 +104,23 @@ root_pair root_magnitudes(const integer_equation& e, const big_int& d) {
 
 }  // namespace
 
-solution solve(const coefficients& k) {
+solution solve(const typed_equation& t) {
   solution s;
-  const double a = k.a.value;
-  const double b = k.b.value;
-  s.read_in_full = k.error == read_error::none;
-  if (!s.read_in_full || a == 0.0) return s;
+  const double a = t.a.approximate;
+  const double b = t.b.approximate;
+  s.read_in_full = t.read;
+  s.fault = t.fault;
+  s.position = t.position;
+  s.work = t.work;
+  if (!s.read_in_full) return s;
+  s.a = {t.a.value, t.a.fraction};
+  s.b = {t.b.value, t.b.fraction};
+  s.c = {t.c.value, t.c.fraction};
+  if (a == 0.0) return s;
 
   // Step 1: the equation as written, exactly, in integers, and its
   // discriminant: D = B² − 4AC, and b² − 4ac = D / scale². The work reduces
   // that fraction, where it needs it; the roots need only D.
-  s.a = {exact_value(k.a), k.a.fraction};
-  s.b = {exact_value(k.b), k.b.fraction};
-  s.c = {exact_value(k.c), k.c.fraction};
   const integer_equation e = cleared(s.a.value, s.b.value, s.c.value);
   const big_int d = e.b * e.b - 4 * e.a * e.c;
   s.discriminant = d;

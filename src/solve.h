@@ -1,9 +1,11 @@
 // Solving a·x² + b·x + c = 0 over the real numbers.
 #pragma once
 
+#include <optional>
+
 #include "format_number.h"
-#include "input.h"
 #include "rational.h"
+#include "typed_equation.h"
 
 enum class outcome {
   data_error,     // a coefficient could not be read, or a is zero
@@ -37,8 +39,11 @@ struct solution {
   // is the exact number it was written as (input.h's exact_value), and the
   // discriminant b² − 4ac is DISCRIMINANT / SCALE², exactly, where the
   // coefficients times SCALE are integers: all set unless KIND is
-  // data_error.
-  bool read_in_full = false;  // all three were read, so a data error means a zero a
+  // data_error, and the coefficients also where the data error is a zero a.
+  bool read_in_full = false;            // all three were read, so a data error means a zero a
+  line_fault fault = line_fault::none;  // else why not, and at which character
+  std::size_t position = 0;
+  std::optional<equation_work> work;  // the work of a line typed as an equation
   exact_coefficient a;
   exact_coefficient b;
   exact_coefficient c;
@@ -46,7 +51,7 @@ struct solution {
   big_int scale = 1;
 };
 
-// Classifies the equation whose coefficients K holds, each taken as the exact
-// number it was written as, and finds its real roots. A coefficient that
-// could not be read, or a zero a, gives data_error.
-solution solve(const coefficients& k);
+// Classifies the equation T, each coefficient taken as the exact number it
+// was written as, and finds its real roots. An equation that could not be
+// read, or a zero a, gives data_error.
+solution solve(const typed_equation& t);

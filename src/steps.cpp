@@ -27,6 +27,7 @@
 #include <string_view>
 #include <utility>
 
+#include "equation_text.h"
 #include "exact_text.h"
 #include "texts.h"
 
@@ -64,6 +65,7 @@ struct work {
 // Decimals for an equation typed in decimals, fractions for one typed in
 // integers or with a fraction.
 notation notation_of(const solution& s) {
+  if (s.work) return s.work->decimals ? notation::decimal : notation::fraction;
   bool decimals = false;
   for (const exact_coefficient* k : {&s.a, &s.b, &s.c}) {
     if (k->fraction) return notation::fraction;
@@ -399,17 +401,92 @@ std::string chapter(const work& w, const rational& p, const rational& q,
   return out;
 }
 
+std::string_view fault_text(line_fault fault) {
+  switch (fault) {
+    case line_fault::too_few_numbers:
+      return text::steps::fault::too_few_numbers;
+    case line_fault::not_a_number:
+      return text::steps::fault::not_a_number;
+    case line_fault::exponent_digits:
+      return text::steps::fault::exponent_digits;
+    case line_fault::out_of_range:
+      return text::steps::fault::out_of_range;
+    case line_fault::denominator_digits:
+      return text::steps::fault::denominator_digits;
+    case line_fault::zero_denominator:
+      return text::steps::fault::zero_denominator;
+    case line_fault::two_readings:
+      return text::steps::fault::two_readings;
+    case line_fault::unexpected_character:
+      return text::steps::fault::unexpected_character;
+    case line_fault::power_too_high:
+      return text::steps::fault::power_too_high;
+    case line_fault::exponent_not_allowed:
+      return text::steps::fault::exponent_not_allowed;
+    case line_fault::power_of_a_number:
+      return text::steps::fault::power_of_a_number;
+    case line_fault::unknown_in_denominator:
+      return text::steps::fault::unknown_in_denominator;
+    case line_fault::two_unknowns:
+      return text::steps::fault::two_unknowns;
+    case line_fault::unclosed_parenthesis:
+      return text::steps::fault::unclosed_parenthesis;
+    case line_fault::unopened_parenthesis:
+      return text::steps::fault::unopened_parenthesis;
+    case line_fault::second_equals_sign:
+      return text::steps::fault::second_equals_sign;
+    case line_fault::empty_side:
+      return text::steps::fault::empty_side;
+    case line_fault::missing_operand:
+      return text::steps::fault::missing_operand;
+    case line_fault::numbers_side_by_side:
+      return text::steps::fault::numbers_side_by_side;
+    case line_fault::line_too_long:
+      return text::steps::fault::line_too_long;
+    case line_fault::nesting_too_deep:
+      return text::steps::fault::nesting_too_deep;
+    case line_fault::numbers_too_long:
+      return text::steps::fault::numbers_too_long;
+    case line_fault::none:
+      break;
+  }
+  return {};
+}
+
+// What could not be read, and where: "znak 7: najwyższa dozwolona potęga
+// to 2".
+std::string fault_line(const solution& s) {
+  std::string out;
+  if (s.position != 0) {
+    out = std::string(text::steps::at_character) + std::to_string(s.position) +
+          std::string(text::steps::after_position);
+  }
+  return line(out, std::string(fault_text(s.fault)));
+}
+
+// The work of an equation typed as one, up to its coefficients.
+std::string equation_work_lines(const solution& s, exponent_width width) {
+  if (!s.work) return {};
+  return equation_lines(*s.work, s.a.value, s.b.value, s.c.value, notation_of(s), width);
+}
+
 }  // namespace
 
 std::string steps(const solution& s, exponent_width width) {
   if (s.kind == outcome::data_error) {
     std::string out = line(text::data_error, "");
+    out += equation_work_lines(s, width);
     // Read in full, and so a zero a: a linear equation, not a quadratic one.
-    if (s.read_in_full) out += line(text::steps::not_quadratic, "");
+    if (s.read_in_full) {
+      out += line(text::steps::not_quadratic, "");
+    } else if (s.fault != line_fault::none) {
+      out += fault_line(s);
+    }
     return out;
   }
   const work w{s, make_rational(s.discriminant, s.scale * s.scale), notation_of(s), width};
-  std::string out(text::steps::coefficients);
+  std::string out = equation_work_lines(s, width);
+  out += text::steps::coefficients;
   out += typed_text(s.a, width);
   out += text::steps::b;
   out += typed_text(s.b, width);

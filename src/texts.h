@@ -41,6 +41,45 @@ inline constexpr std::string_view factored_form = text<u8"postać iloczynowa: y 
 inline constexpr std::string_view no_factored_form = text<u8"postać iloczynowa: nie istnieje">;
 inline constexpr std::string_view not_quadratic = text<u8"a = 0: równanie nie jest kwadratowe">;
 
+// Where a line could not be read: "znak N: " and what was wrong there.
+inline constexpr std::string_view at_character = text<u8"znak ">;
+inline constexpr std::string_view after_position = text<u8": ">;
+namespace fault {
+inline constexpr std::string_view too_few_numbers = text<u8"podano mniej niż trzy liczby">;
+inline constexpr std::string_view not_a_number = text<u8"tu powinna stać liczba">;
+inline constexpr std::string_view exponent_digits = text<u8"po literze e wykładnika brak cyfr">;
+inline constexpr std::string_view out_of_range = text<u8"liczba poza zakresem">;
+inline constexpr std::string_view denominator_digits =
+    text<u8"po kresce ułamkowej musi od razu stać liczba bez znaku">;
+inline constexpr std::string_view zero_denominator = text<u8"dzielenie przez zero">;
+inline constexpr std::string_view two_readings =
+    text<u8"wiersz można odczytać na dwa sposoby; rozdziel liczby średnikami">;
+inline constexpr std::string_view unexpected_character = text<u8"nieznany znak">;
+inline constexpr std::string_view power_too_high = text<u8"najwyższa dozwolona potęga to 2">;
+inline constexpr std::string_view exponent_not_allowed =
+    text<u8"wykładnik potęgi musi być liczbą 0, 1 lub 2">;
+inline constexpr std::string_view power_of_a_number =
+    text<u8"potęgować można tylko niewiadomą lub nawias">;
+inline constexpr std::string_view unknown_in_denominator =
+    text<u8"dzielić można tylko przez liczbę">;
+inline constexpr std::string_view two_unknowns =
+    text<u8"równanie może mieć tylko jedną niewiadomą">;
+inline constexpr std::string_view unclosed_parenthesis = text<u8"nawias nie został zamknięty">;
+inline constexpr std::string_view unopened_parenthesis =
+    text<u8"nawias zamykający bez otwierającego">;
+inline constexpr std::string_view second_equals_sign = text<u8"drugi znak =">;
+inline constexpr std::string_view empty_side = text<u8"pusta strona równania">;
+inline constexpr std::string_view missing_operand =
+    text<u8"po znaku działania brak liczby lub niewiadomej">;
+inline constexpr std::string_view numbers_side_by_side =
+    text<u8"brak znaku działania przed liczbą">;
+inline constexpr std::string_view line_too_long = text<u8"wiersz dłuższy niż 10000 znaków">;
+inline constexpr std::string_view nesting_too_deep =
+    text<u8"więcej niż 100 nawiasów otwartych naraz">;
+inline constexpr std::string_view numbers_too_long =
+    text<u8"liczby zbyt długie do obliczeń dokładnych">;
+}  // namespace fault
+
 // The rest of the function's chapter, after the forms. Intervals are
 // written as Polish schools write them, a closed end with < or >, with inf
 // for infinity and u for a union.

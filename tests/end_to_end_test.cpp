@@ -44,7 +44,8 @@ const std::string windows_pause = "Press any key to continue... ";
 
 // Which part of the work a row holds: the work is long, and the table of
 // the forms and the table of the chapter after them each hold their part.
-enum class part { all, through_the_forms, after_the_forms };
+// The equations' table holds the opening of the work, through the delta line.
+enum class part { all, through_the_forms, after_the_forms, opening };
 
 struct row {
   std::string name;
@@ -167,7 +168,6 @@ std::vector<row> bad_input_rows() {
   rows.push_back({"SignedDenominatorInA", "1/-2 1 1\n", data_error});
   rows.push_back({"BlankAfterTheBarInA", "1/ 2 1 1\n", data_error});
   rows.push_back({"QuotientOverflowInB", "1 1e300/1e-300 -2\n", data_error});
-  rows.push_back({"Commas", "1,2,3\n", data_error});
   rows.push_back({"Hexadecimal", "1 0x10 1\n", data_error});
   rows.push_back({"EmptyInput", "", data_error});
   rows.push_back({"OnlyA", "1\n", data_error});
@@ -775,8 +775,12 @@ std::vector<row> steps_rows() {
       {"LinearEquation", "0 1 1\n", data_error + "a = 0: r\xF3wnanie nie jest kwadratowe\n"},
       {"LinearEquationTypedAsAFraction", "0/7 1 1\n",
        data_error + "a = 0: r\xF3wnanie nie jest kwadratowe\n"},
-      {"UnreadableCoefficient", "1 x 1\n", data_error},
-      {"ZeroDenominator", "1/0 1 1\n", data_error},
+      // What could not be read, and where: two numbers side by side in
+      // what reads as an equation, a zero denominator among numbers.
+      {"UnreadableCoefficient", "1 x 1\n",
+       data_error + "znak 5: brak znaku dzia\xB3"
+                    "ania przed liczb\xB9\n"},
+      {"ZeroDenominator", "1/0 1 1\n", data_error + "znak 1: dzielenie przez zero\n"},
       // Another argument, as a file dropped on the program, changes nothing.
       {"AmongOtherArguments", "1 2 1\n", square_of_x_plus_one, {}, {"C:\\dane.txt", "--steps"}},
       // Asked twice, the work is still shown.
@@ -785,6 +789,202 @@ std::vector<row> steps_rows() {
   for (row& r : rows) {
     if (r.args.empty()) r.args = steps;
     r.holds = part::through_the_forms;
+  }
+  return rows;
+}
+
+// The equation as the textbook writes it, each worked here by hand: the
+// answer, and the opening of the work, from the equation as read, through
+// its sides expanded, its terms moved to the left and collected, to a, b,
+// c and delta; lists of three numbers as the prompt invites them.
+struct equation_case {
+  const char* name;
+  std::string input;
+  std::string answer;   // the result lines
+  std::string opening;  // --steps through the delta line, or all of a data error
+};
+
+std::vector<equation_case> equation_cases() {
+  const std::string not_quadratic = "a = 0: r\xF3wnanie nie jest kwadratowe\n";
+  return {
+      {"BothSides", "3x^2 - 2x = 5\n", "x1 = -1\nx2 = 1.66667\n",
+       "3x^2 - 2x = 5\n"
+       "3x^2 - 2x - 5 = 0\n"
+       "a = 3, b = -2, c = -5\n"
+       "delta = b^2 - 4ac = (-2)^2 - 4*3*(-5) = 4 + 60 = 64\n"},
+      {"NoConstant", "x^2 = 4x\n", "x1 = 0\nx2 = 4\n",
+       "x^2 = 4x\n"
+       "x^2 - 4x = 0\n"
+       "a = 1, b = -4, c = 0\n"
+       "delta = b^2 - 4ac = (-4)^2 - 4*1*0 = 16 - 0 = 16\n"},
+      {"ProductOfFactors", "(x - 2)(x + 3) = 0\n", "x1 = -3\nx2 = 2\n",
+       "(x - 2)(x + 3) = 0\n"
+       "x^2 + x - 6 = 0\n"
+       "a = 1, b = 1, c = -6\n"
+       "delta = b^2 - 4ac = 1^2 - 4*1*(-6) = 1 + 24 = 25\n"},
+      {"SquaredBinomial", "2(x - 1)^2 - 8 = 0\n", "x1 = -1\nx2 = 3\n",
+       "2(x - 1)^2 - 8 = 0\n"
+       "2x^2 - 4x + 2 - 8 = 0\n"
+       "2x^2 - 4x - 6 = 0\n"
+       "a = 2, b = -4, c = -6\n"
+       "delta = b^2 - 4ac = (-4)^2 - 4*2*(-6) = 16 + 48 = 64\n"},
+      {"UnknownTimesAParenthesis", "x(x + 5) = -6\n", "x1 = -3\nx2 = -2\n",
+       "x(x + 5) = -6\n"
+       "x^2 + 5x = -6\n"
+       "x^2 + 5x + 6 = 0\n"
+       "a = 1, b = 5, c = 6\n"
+       "delta = b^2 - 4ac = 5^2 - 4*1*6 = 25 - 24 = 1\n"},
+      {"DecimalComma", "0,5x^2 - 2x = 0\n", "x1 = 0\nx2 = 4\n",
+       "0.5x^2 - 2x = 0\n"
+       "a = 0.5, b = -2, c = 0\n"
+       "delta = b^2 - 4ac = (-2)^2 - 4*0.5*0 = 4 - 0 = 4\n"},
+      {"FractionBeforeTheUnknown", "1/3x^2 - x - 6 = 0\n", "x1 = -3\nx2 = 6\n",
+       "(1/3)x^2 - x - 6 = 0\n"
+       "a = 1/3, b = -1, c = -6\n"
+       "delta = b^2 - 4ac = (-1)^2 - 4*(1/3)*(-6) = 1 + 8 = 9\n"},
+      // Moved to the left, a is negative.
+      {"NegativeAfterMoving", "5 = x^2 + 4x\n", "x1 = 1\nx2 = -5\n",
+       "5 = x^2 + 4x\n"
+       "5 - x^2 - 4x = 0\n"
+       "-x^2 - 4x + 5 = 0\n"
+       "a = -1, b = -4, c = 5\n"
+       "delta = b^2 - 4ac = (-4)^2 - 4*(-1)*5 = 16 + 20 = 36\n"},
+      {"OmittedZero", "x^2 - x - 2\n", "x1 = -1\nx2 = 2\n",
+       "x^2 - x - 2 = 0\n"
+       "a = 1, b = -1, c = -2\n"
+       "delta = b^2 - 4ac = (-1)^2 - 4*1*(-2) = 1 + 8 = 9\n"},
+      {"LeadingMinus", "-x^2 + 4 = 0\n", "x1 = 2\nx2 = -2\n",
+       "-x^2 + 4 = 0\n"
+       "a = -1, b = 0, c = 4\n"
+       "delta = b^2 - 4ac = 0^2 - 4*(-1)*4 = 0 + 16 = 16\n"},
+      {"AnotherLetter", "t^2 - 5t + 6 = 0\n", "x1 = 2\nx2 = 3\n",
+       "t^2 - 5t + 6 = 0\n"
+       "a = 1, b = -5, c = 6\n"
+       "delta = b^2 - 4ac = (-5)^2 - 4*1*6 = 25 - 24 = 1\n"},
+      // Pasted from a PDF: the superscript two and the minus sign in UTF-8.
+      {"PastedSquareAndMinus", "3x\xC2\xB2 \xE2\x88\x92 2x = 5\n", "x1 = -1\nx2 = 1.66667\n",
+       "3x^2 - 2x = 5\n"
+       "3x^2 - 2x - 5 = 0\n"
+       "a = 3, b = -2, c = -5\n"
+       "delta = b^2 - 4ac = (-2)^2 - 4*3*(-5) = 4 + 60 = 64\n"},
+      {"NoBlanks",
+       "x\xC2\xB2\xE2\x88\x92"
+       "4=0\n",
+       "x1 = -2\nx2 = 2\n",
+       "x^2 - 4 = 0\n"
+       "a = 1, b = 0, c = -4\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1*(-4) = 0 + 16 = 16\n"},
+      {"DoubleRoot", "x^2+2x+1=0\n", "x0 = -1\n",
+       "x^2 + 2x + 1 = 0\n"
+       "a = 1, b = 2, c = 1\n"
+       "delta = b^2 - 4ac = 2^2 - 4*1*1 = 4 - 4 = 0\n"},
+      {"SquareOfABinomialIsZero", "(x + 3)^2 = 0\n", "x0 = -3\n",
+       "(x + 3)^2 = 0\n"
+       "x^2 + 6x + 9 = 0\n"
+       "a = 1, b = 6, c = 9\n"
+       "delta = b^2 - 4ac = 6^2 - 4*1*9 = 36 - 36 = 0\n"},
+      {"NoRealRoots", "x^2 + 1 = 0\n", no_real_roots,
+       "x^2 + 1 = 0\n"
+       "a = 1, b = 0, c = 1\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1*1 = 0 - 4 = -4\n"},
+      {"DecimalsOnBothSides", "x^2 - 0,5x = 0,5\n", "x1 = -0.5\nx2 = 1\n",
+       "x^2 - 0.5x = 0.5\n"
+       "x^2 - 0.5x - 0.5 = 0\n"
+       "a = 1, b = -0.5, c = -0.5\n"
+       "delta = b^2 - 4ac = (-0.5)^2 - 4*1*(-0.5) = 0.25 + 2 = 2.25\n"},
+      {"DividedByNumbers", "x^2/2 - x/3 = 0\n", "x1 = 0\nx2 = 0.666667\n",
+       "x^2/2 - x/3 = 0\n"
+       "(1/2)x^2 - (1/3)x = 0\n"
+       "a = 1/2, b = -1/3, c = 0\n"
+       "delta = b^2 - 4ac = (-1/3)^2 - 4*(1/2)*0 = 1/9 - 0 = 1/9 = 0.111111\n"},
+      // A decimal and a fraction: worked in fractions.
+      {"DecimalAndFraction", "0,5x^2 = 1/8\n", "x1 = -0.5\nx2 = 0.5\n",
+       "0.5x^2 = 1/8\n"
+       "(1/2)x^2 - 1/8 = 0\n"
+       "a = 1/2, b = 0, c = -1/8\n"
+       "delta = b^2 - 4ac = 0^2 - 4*(1/2)*(-1/8) = 0 + 1/4 = 1/4 = 0.25\n"},
+      {"ProductWithACoefficient", "(2x - 1)(x + 3) = 0\n", "x1 = -3\nx2 = 0.5\n",
+       "(2x - 1)(x + 3) = 0\n"
+       "2x^2 + 5x - 3 = 0\n"
+       "a = 2, b = 5, c = -3\n"
+       "delta = b^2 - 4ac = 5^2 - 4*2*(-3) = 25 + 24 = 49\n"},
+      {"IrrationalRoots", "x(x - 2) = 4\n", "x1 = -1.23607\nx2 = 3.23607\n",
+       "x(x - 2) = 4\n"
+       "x^2 - 2x = 4\n"
+       "x^2 - 2x - 4 = 0\n"
+       "a = 1, b = -2, c = -4\n"
+       "delta = b^2 - 4ac = (-2)^2 - 4*1*(-4) = 4 + 16 = 20\n"},
+      // Squares on both sides; a zero root with the sign of a, as the
+      // formulas' arithmetic gives it.
+      {"SquaresOnBothSides", "(x - 1)^2 = (2x + 1)^2\n", "x1 = -0\nx2 = -2\n",
+       "(x - 1)^2 = (2x + 1)^2\n"
+       "x^2 - 2x + 1 = 4x^2 + 4x + 1\n"
+       "x^2 - 2x + 1 - 4x^2 - 4x - 1 = 0\n"
+       "-3x^2 - 6x = 0\n"
+       "a = -3, b = -6, c = 0\n"
+       "delta = b^2 - 4ac = (-6)^2 - 4*(-3)*0 = 36 - 0 = 36\n"},
+      {"NumberOnTheRight", "2x^2 = 8\n", "x1 = -2\nx2 = 2\n",
+       "2x^2 = 8\n"
+       "2x^2 - 8 = 0\n"
+       "a = 2, b = 0, c = -8\n"
+       "delta = b^2 - 4ac = 0^2 - 4*2*(-8) = 0 + 64 = 64\n"},
+      {"ExplicitProducts", "2*x^2 - 3*x + 1 = 0\n", "x1 = 0.5\nx2 = 1\n",
+       "2*x^2 - 3*x + 1 = 0\n"
+       "2x^2 - 3x + 1 = 0\n"
+       "a = 2, b = -3, c = 1\n"
+       "delta = b^2 - 4ac = (-3)^2 - 4*2*1 = 9 - 8 = 1\n"},
+      {"NestedParentheses", "x(x - (1 - x)) = 0\n", "x1 = 0\nx2 = 0.5\n",
+       "x(x - (1 - x)) = 0\n"
+       "2x^2 - x = 0\n"
+       "a = 2, b = -1, c = 0\n"
+       "delta = b^2 - 4ac = (-1)^2 - 4*2*0 = 1 - 0 = 1\n"},
+      // After collecting, no x^2 is left: the data error of a zero a.
+      {"SquaresCancel", "x^2 + 3x = x^2 + 6\n", data_error,
+       data_error +
+           "x^2 + 3x = x^2 + 6\n"
+           "x^2 + 3x - x^2 - 6 = 0\n"
+           "3x - 6 = 0\n" +
+           not_quadratic},
+      {"NoUnknownAtAll", "2 = 2\n", data_error,
+       data_error +
+           "2 = 2\n"
+           "2 - 2 = 0\n"
+           "0 = 0\n" +
+           not_quadratic},
+      {"PowerAboveTwo", "x^3 = 1\n", data_error,
+       data_error + "znak 3: najwy\xBFsza dozwolona pot\xEAga to 2\n"},
+      // The lists that the prompt invites, and decimal commas.
+      {"CommaList", "1,-3,2\n", "x1 = 1\nx2 = 2\n",
+       "a = 1, b = -3, c = 2\n"
+       "delta = b^2 - 4ac = (-3)^2 - 4*1*2 = 9 - 8 = 1\n"},
+      {"CommaListWithBlanks", "1, -3, 2\n", "x1 = 1\nx2 = 2\n",
+       "a = 1, b = -3, c = 2\n"
+       "delta = b^2 - 4ac = (-3)^2 - 4*1*2 = 9 - 8 = 1\n"},
+      {"CommaListOfThreeCoefficients", "1,2,3\n", no_real_roots,
+       "a = 1, b = 2, c = 3\n"
+       "delta = b^2 - 4ac = 2^2 - 4*1*3 = 4 - 12 = -8\n"},
+      {"DecimalCommasAndBlanks", "0,5 0,25 -1\n", "x1 = -1.68614\nx2 = 1.18614\n",
+       "a = 0.5, b = 0.25, c = -1\n"
+       "delta = b^2 - 4ac = 0.25^2 - 4*0.5*(-1) = 0.0625 + 2 = 2.0625\n"},
+      {"DecimalCommasAndSemicolons", "0,5; 0,25; -1\n", "x1 = -1.68614\nx2 = 1.18614\n",
+       "a = 0.5, b = 0.25, c = -1\n"
+       "delta = b^2 - 4ac = 0.25^2 - 4*0.5*(-1) = 0.0625 + 2 = 2.0625\n"},
+      // A decimal comma in the third number is not cut off at the comma.
+      {"DecimalCommaInTheThird", "1 -3 2,5\n", no_real_roots,
+       "a = 1, b = -3, c = 2.5\n"
+       "delta = b^2 - 4ac = (-3)^2 - 4*1*2.5 = 9 - 10 = -1\n"},
+      {"FractionsInAList", "1/3; -1; -6\n", "x1 = -3\nx2 = 6\n",
+       "a = 1/3, b = -1, c = -6\n"
+       "delta = b^2 - 4ac = (-1)^2 - 4*(1/3)*(-6) = 1 + 8 = 9\n"},
+  };
+}
+
+std::vector<row> equation_rows() {
+  std::vector<row> rows;
+  for (const equation_case& c : equation_cases()) {
+    rows.push_back({std::string(c.name), c.input, c.answer});
+    rows.push_back(
+        {std::string(c.name) + "Steps", c.input, c.opening, {}, {"--steps"}, part::opening});
   }
   return rows;
 }
@@ -1228,6 +1428,14 @@ class EndToEnd : public testing::TestWithParam<row> {};
 // forms, which opens with Viete's formulas or, with no roots, the axis; or
 // the chapter on; with the prompt and Windows' pause.
 std::string part_of(const std::string& out, part holds) {
+  if (holds == part::opening) {
+    const auto delta = out.find("\ndelta = b^2 - 4ac = ");
+    if (delta == std::string::npos) return out;
+    const bool paused =
+        out.size() >= windows_pause.size() &&
+        out.compare(out.size() - windows_pause.size(), std::string::npos, windows_pause) == 0;
+    return out.substr(0, out.find('\n', delta + 1) + 1) + (paused ? windows_pause : "");
+  }
   auto start = out.find("\nwzory Viete'a");
   if (start == std::string::npos) start = out.find("\no\x9C symetrii: ");
   if (holds == part::all || start == std::string::npos) return out;
@@ -1289,6 +1497,7 @@ std::string row_name(const testing::TestParamInfo<row>& info) { return info.para
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, EndToEnd, testing::ValuesIn(outcome_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(BadInput, EndToEnd, testing::ValuesIn(bad_input_rows()), row_name);
+INSTANTIATE_TEST_SUITE_P(Equations, EndToEnd, testing::ValuesIn(equation_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(Steps, EndToEnd, testing::ValuesIn(steps_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(Chapter, EndToEnd, testing::ValuesIn(chapter_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(Graph, EndToEnd, testing::ValuesIn(graph_rows()), row_name);

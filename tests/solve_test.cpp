@@ -95,7 +95,7 @@ void check_against(const triple& t, const mpq_class& a, const mpq_class& b, cons
   SCOPED_TRACE(describe(t));
   const coefficients k = read_triple(t);
   ASSERT_EQ(k.error, read_error::none);
-  const solution s = solve(k);
+  const solution s = solve(equation_of(k));
   const solution old = textbook(k);
   ++stats.cases;
   if (sgn(a) == 0) {
@@ -384,7 +384,7 @@ TEST(SolveSigns, ZeroRootsTakeTheSignsOfTheFormulas) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(describe(r.t));
-    const solution s = solve(read_triple(r.t));
+    const solution s = solve(equation_of(read_triple(r.t)));
     ASSERT_EQ(s.kind, r.kind);
     const root& first = r.kind == outcome::double_root ? s.x0 : s.x1;
     EXPECT_EQ(first.value, r.first);
@@ -402,7 +402,7 @@ TEST(SolveSigns, ReadingFailuresAndZeroAAreDataErrors) {
   for (const triple& t : {triple{"0", "5", "1"}, triple{"-0", "1", "1"}, triple{"1e-400", "1", "1"},
                           triple{"1", "x", "1"}, triple{"1", "1", "1e400"}}) {
     SCOPED_TRACE(describe(t));
-    EXPECT_EQ(solve(read_triple(t)).kind, outcome::data_error);
+    EXPECT_EQ(solve(equation_of(read_triple(t))).kind, outcome::data_error);
   }
 }
 
@@ -440,7 +440,7 @@ TEST(SolvePrinting, SixDigitTiesRoundOnceToEven) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(describe(r.t));
-    const solution s = solve(read_triple(r.t));
+    const solution s = solve(equation_of(read_triple(r.t)));
     if (*r.x2 == '\0') {
       ASSERT_EQ(s.kind, outcome::double_root);
       EXPECT_EQ(format_printed(s.x0.printed, exponent_width::three), r.x1);
