@@ -176,6 +176,115 @@ std::vector<row> bad_input_rows() {
   return rows;
 }
 
+// Lines that no form reads: a data error alone, and under --steps the one
+// line that says what was not understood and at which character, worked
+// here by hand; the limits, on both sides.
+std::vector<row> bad_line_rows() {
+  // 800 significant digits, all kept: 2658 bits over 10^800. Three such
+  // factors stay within the bits that a value may have, four do not.
+  const std::string eight_hundred_nines = "0." + std::string(800, '9');
+  const std::string too_high = "najwy\xBFsza dozwolona pot\xEAga to 2\n";
+  const std::string exponent =
+      "wyk\xB3"
+      "adnik pot\xEAgi musi by\xE6 liczb\xB9 0, 1 lub 2\n";
+  const std::string divide = "dzieli\xE6 mo\xBFna tylko przez liczb\xEA\n";
+  const std::string one_letter =
+      "r\xF3wnanie mo\xBF"
+      "e mie\xE6 tylko jedn\xB9 niewiadom\xB9\n";
+  const std::string missing =
+      "po znaku dzia\xB3"
+      "ania brak liczby lub niewiadomej\n";
+  const std::string side_by_side =
+      "brak znaku dzia\xB3"
+      "ania przed liczb\xB9\n";
+  const std::string not_a_number = "tu powinna sta\xE6 liczba\n";
+  const std::string too_long = "wiersz d\xB3u\xBFszy ni\xBF 10000 znak\xF3w\n";
+  const std::string too_deep =
+      "wi\xEA"
+      "cej ni\xBF 100 nawias\xF3w otwartych naraz\n";
+  struct bad_line {
+    const char* name;
+    std::string input;
+    std::string why;  // after the data error, under --steps
+  };
+  const bad_line lines[] = {
+      {"CubeByAProduct", "x(x^2 + 1) = 0\n", "znak 2: " + too_high},
+      {"SquareOfASquare", "(x^2)^2 = 1\n", "znak 6: " + too_high},
+      {"PowerOfAPower", "x^2^2 = 1\n", "znak 4: " + too_high},
+      {"UnknownInADenominator", "1/x + x^2 = 0\n", "znak 2: " + divide},
+      {"ParenthesisInADenominator", "x^2/(x + 1) = 1\n", "znak 4: " + divide},
+      {"UnknownInAnExponent", "x^x = 1\n", "znak 3: " + exponent},
+      {"NegativeExponent", "x^-1 = 1\n", "znak 3: " + exponent},
+      {"FractionalExponent", "x^1.5 = 1\n", "znak 3: " + exponent},
+      {"PowerOfANumber", "2^2x = 1\n",
+       "znak 2: pot\xEAgowa\xE6 mo\xBFna tylko niewiadom\xB9 lub nawias\n"},
+      {"TwoLetters", "x^2 + y = 1\n", "znak 7: " + one_letter},
+      {"LettersDifferInCase", "x^2 = X\n", "znak 7: " + one_letter},
+      {"UnclosedParenthesis", "(x - 1 = 0\n", "znak 1: nawias nie zosta\xB3 zamkni\xEAty\n"},
+      {"UnopenedParenthesis", "x - 1) = 0\n",
+       "znak 6: nawias zamykaj\xB9"
+       "cy bez otwieraj\xB9"
+       "cego\n"},
+      {"TwoEqualsSigns", "x^2 = 1 = 1\n", "znak 9: drugi znak =\n"},
+      {"EmptyLeftSide", "= 4\n", "znak 1: pusta strona r\xF3wnania\n"},
+      {"EmptyRightSide", "x^2 =\n", "znak 6: pusta strona r\xF3wnania\n"},
+      {"DanglingPlus", "x^2 + = 1\n", "znak 7: " + missing},
+      {"DanglingTimes", "x^2 *\n", "znak 6: " + missing},
+      {"NumbersSideBySide", "1 2 x\n", "znak 3: " + side_by_side},
+      {"NumberAfterTheUnknown", "x 2 = 0\n", "znak 3: " + side_by_side},
+      {"NumberAfterAParenthesis", "(x + 1)2 = 0\n", "znak 8: " + side_by_side},
+      {"UnknownCharacter", "x^2 # 1\n", "znak 5: nieznany znak\n"},
+      {"ExponentLetterIsNoUnknown", "e^2 = 1\n", "znak 1: nieznany znak\n"},
+      {"ExponentWithoutDigits", "x^2 + 1e = 0\n",
+       "znak 7: po literze e wyk\xB3"
+       "adnika brak cyfr\n"},
+      {"DividedByZero", "x^2 = 1/0\n", "znak 8: dzielenie przez zero\n"},
+      {"BeyondTheDoublesAfterExpanding", "1e300x^2 * 1e300 = 1\n", "liczba poza zakresem\n"},
+      {"NumbersTooLongToExpand",
+       eight_hundred_nines + "*" + eight_hundred_nines + "*" + eight_hundred_nines + "*" +
+           eight_hundred_nines + "x^2 = 1\n",
+       "znak 2409: liczby zbyt d\xB3ugie do oblicze\xF1 dok\xB3"
+       "adnych\n"},
+      // Lists that are not three numbers, or that read two ways.
+      {"TwoInAList", "1,2\n", "znak 2: " + not_a_number},
+      {"FourInAList", "1,2,3,4\n", "znak 2: " + not_a_number},
+      {"ListThatReadsTwoWays", "1 ,2 ,3\n",
+       "wiersz mo\xBFna odczyta\xE6 na dwa sposoby; rozdziel liczby \x9Crednikami\n"},
+      {"SemicolonsAndBlanksMixed", "1; 2 3\n", "znak 2: " + not_a_number},
+      {"SemicolonAtTheEnd", "1;2;3;\n", "znak 2: " + not_a_number},
+      // Only the first line is read again: a failure on a later one is
+      // today's data error, even where the whole would read as a list.
+      {"UnknownOnTheSecondLine", "1 -3\nx\n", not_a_number},
+      {"DecimalCommaOnTheSecondLine", "1 -3\n2,5\n", not_a_number},
+      // The limits: 100 parentheses open at once, 10000 characters a line.
+      {"NestedTooDeep", std::string(101, '(') + "x" + std::string(101, ')') + "^2 = 1\n",
+       "znak 101: " + too_deep},
+      {"HundredThousandParentheses",
+       std::string(100000, '(') + "x" + std::string(100000, ')') + "\n", too_long},
+      {"NestedTooDeepWithinTheLine", std::string(4000, '(') + "x" + std::string(4000, ')') + "\n",
+       "znak 101: " + too_deep},
+      {"LineTooLong", "x^2 - 1" + std::string(9994, ' ') + "\n", too_long},
+      {"MillionCharacterLine", "x^2" + std::string(999996, '+') + "\n", too_long},
+  };
+  std::vector<row> rows;
+  for (const bad_line& l : lines) {
+    rows.push_back({l.name, l.input, data_error});
+    rows.push_back({std::string(l.name) + "Steps", l.input, data_error + l.why, {}, {"--steps"}});
+  }
+  // Within the limits, the same shapes answer.
+  rows.push_back({"NestedAsDeepAsAllowed",
+                  std::string(100, '(') + "x" + std::string(100, ')') + "^2 = 1\n",
+                  "x1 = -1\nx2 = 1\n"});
+  rows.push_back(
+      {"LineAsLongAsAllowed", "x^2 - 1" + std::string(9993, ' ') + "\n", "x1 = -1\nx2 = 1\n"});
+  rows.push_back({"NumbersAsLongAsAllowed",
+                  eight_hundred_nines + "*" + eight_hundred_nines + "*" + eight_hundred_nines +
+                      "/" + eight_hundred_nines + "/" + eight_hundred_nines + "/" +
+                      eight_hundred_nines + "x^2 = 1\n",
+                  "x1 = -1\nx2 = 1\n"});
+  return rows;
+}
+
 // BASE^N in decimal digits, by schoolbook multiplication.
 std::string power_digits(unsigned base, unsigned n) {
   std::string digits = "1";  // least significant first
@@ -1497,6 +1606,7 @@ std::string row_name(const testing::TestParamInfo<row>& info) { return info.para
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, EndToEnd, testing::ValuesIn(outcome_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(BadInput, EndToEnd, testing::ValuesIn(bad_input_rows()), row_name);
+INSTANTIATE_TEST_SUITE_P(BadLines, EndToEnd, testing::ValuesIn(bad_line_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(Equations, EndToEnd, testing::ValuesIn(equation_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(Steps, EndToEnd, testing::ValuesIn(steps_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(Chapter, EndToEnd, testing::ValuesIn(chapter_rows()), row_name);
