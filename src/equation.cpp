@@ -12,6 +12,7 @@
 // refused where it arises, as the school's equation never needs one.
 #include "equation.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -86,11 +87,10 @@ std::size_t add_node(parser& p, expression_node n) {
 
 // Whether every part of P's coefficients has at most largest_value_bits.
 bool small_enough(const polynomial& value) {
-  for (const rational& c : value.coefficients) {
-    if (sign(c) != 0 && msb(abs(c.numerator)) >= largest_value_bits) return false;
-    if (msb(c.denominator) >= largest_value_bits) return false;
-  }
-  return true;
+  return std::ranges::all_of(value.coefficients, [](const rational& c) {
+    return (sign(c) == 0 || msb(abs(c.numerator)) < largest_value_bits) &&
+           msb(c.denominator) < largest_value_bits;
+  });
 }
 
 std::optional<part> checked(parser& p, part x, std::size_t at) {
@@ -412,11 +412,10 @@ typed_equation read_equation_line(std::string_view line) {
 
 bool looks_like_an_equation(std::string_view line) {
   if (line.find(squared) != std::string_view::npos) return true;
-  for (const char c : line) {
-    if (is_letter(c) && c != 'e' && c != 'E') return true;
-    if (c == '=' || c == '(' || c == ')' || c == '^' || c == '*') return true;
-  }
-  return false;
+  return std::ranges::any_of(line, [](char c) {
+    return (is_letter(c) && c != 'e' && c != 'E') || c == '=' || c == '(' || c == ')' || c == '^' ||
+           c == '*';
+  });
 }
 
 std::size_t character_position(std::string_view line, std::size_t offset) {

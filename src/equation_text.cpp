@@ -85,7 +85,7 @@ maybe_text node_text(const writer& out, std::size_t index) {
         const char op = x.operators[i];
         // After a division, an implicit factor multiplies the quotient:
         // 1/3x is (1/3)x, as it is read.
-        if (i > 0 && op == ' ' && divided) text = "(" + text + ")";
+        if (i > 0 && op == ' ' && divided) text.insert(0, "(").push_back(')');
         if (i > 0 && op == ' ' && scientific) text += "*";
         if (op == '*' || op == '/') text += op;
         text += *factor;

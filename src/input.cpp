@@ -74,7 +74,7 @@ int peek(const text_cursor& in) {
 void advance(text_cursor& in) { ++in.next; }
 
 // Whether C, just peeked, is a decimal mark that the number may have.
-bool is_mark(const input_stream&, int c, decimal_mark) { return c == '.'; }
+bool is_mark(const input_stream& /*in*/, int c, decimal_mark /*mark*/) { return c == '.'; }
 
 bool is_mark(const text_cursor& in, int c, decimal_mark mark) {
   if (c == '.') return true;
@@ -425,7 +425,7 @@ typed_equation read_equation(input_stream& in) {
     return t;
   }
   if (looks_like_an_equation(in.line)) return read_equation_line(in.line);
-  const typed_equation list = read_list(in.line);
+  typed_equation list = read_list(in.line);
   if (list.read || list.fault == line_fault::two_readings) return list;
   return numbers;
 }
