@@ -218,7 +218,8 @@ std::optional<part> read_power(parser& p, part base) {
   node.what = expression_node::kind::power;
   node.exponent = exponent;
   node.children = {base.node};
-  const bool plain = b.what == expression_node::kind::unknown;
+  // x^0 is a power to work out; x^1 and x^2 stand as they are.
+  const bool plain = b.what == expression_node::kind::unknown && exponent > 0;
   return checked(p, {add_node(p, std::move(node)), *value, plain, exponent}, start);
 }
 

@@ -257,6 +257,9 @@ std::vector<row> bad_line_rows() {
       {"UnknownOnTheSecondLine", "1 -3\nx\n", not_a_number},
       {"DecimalCommaOnTheSecondLine", "1 -3\n2,5\n", not_a_number},
       // The limits: 100 parentheses open at once, 10000 characters a line.
+      {"TooFewNumbers", "1 -3\n", "podano mniej ni\xBF trzy liczby\n"},
+      // A place counts characters: the two bytes of the square are one.
+      {"PlaceCountsCharactersNotBytes", "x\xC2\xB2 + y = 1\n", "znak 6: " + one_letter},
       {"NestedTooDeep", std::string(101, '(') + "x" + std::string(101, ')') + "^2 = 1\n",
        "znak 101: " + too_deep},
       {"HundredThousandParentheses",
@@ -275,6 +278,13 @@ std::vector<row> bad_line_rows() {
   rows.push_back({"NestedAsDeepAsAllowed",
                   std::string(100, '(') + "x" + std::string(100, ')') + "^2 = 1\n",
                   "x1 = -1\nx2 = 1\n"});
+  // Parentheses closed again do not count towards the depth.
+  std::string one_at_a_time = "x^2";
+  for (int i = 0; i < 150; ++i) one_at_a_time += " + (1)";
+  rows.push_back({"ManyParenthesesOneAtATime", one_at_a_time + " = 151\n", "x1 = -1\nx2 = 1\n"});
+  // A collected coefficient below the doubles' normal range is taken as
+  // its double, as a typed one is: -1e-400 is -0, and the root double.
+  rows.push_back({"TinyProductTakenAsItsDouble", "x^2 - 1e-200*1e-200 = 0\n", "x0 = -0\n"});
   rows.push_back(
       {"LineAsLongAsAllowed", "x^2 - 1" + std::string(9993, ' ') + "\n", "x1 = -1\nx2 = 1\n"});
   rows.push_back({"NumbersAsLongAsAllowed",
@@ -1037,8 +1047,9 @@ std::vector<equation_case> equation_cases() {
        "2x^2 - 8 = 0\n"
        "a = 2, b = 0, c = -8\n"
        "delta = b^2 - 4ac = 0^2 - 4*2*(-8) = 0 + 64 = 64\n"},
-      {"ExplicitProducts", "2*x^2 - 3*x + 1 = 0\n", "x1 = 0.5\nx2 = 1\n",
-       "2*x^2 - 3*x + 1 = 0\n"
+      {"ExplicitProducts", "2*x^2 - 3*x = -1\n", "x1 = 0.5\nx2 = 1\n",
+       "2*x^2 - 3*x = -1\n"
+       "2x^2 - 3x = -1\n"
        "2x^2 - 3x + 1 = 0\n"
        "a = 2, b = -3, c = 1\n"
        "delta = b^2 - 4ac = (-3)^2 - 4*2*1 = 9 - 8 = 1\n"},
@@ -1082,6 +1093,27 @@ std::vector<equation_case> equation_cases() {
       {"DecimalCommaInTheThird", "1 -3 2,5\n", no_real_roots,
        "a = 1, b = -3, c = 2.5\n"
        "delta = b^2 - 4ac = (-3)^2 - 4*1*2.5 = 9 - 10 = -1\n"},
+      // Decimals typed, integers collected: the lines are in decimals.
+      {"HalvesThatMakeAWhole", "0,5x^2 + 0,5x^2 = 1 - x\n", "x1 = -1.61803\nx2 = 0.618034\n",
+       "0.5x^2 + 0.5x^2 = 1 - x\n"
+       "0.5x^2 + 0.5x^2 - 1 + x = 0\n"
+       "x^2 + x - 1 = 0\n"
+       "a = 1, b = 1, c = -1\n"
+       "delta = b^2 - 4ac = 1^2 - 4*1*(-1) = 1 + 4 = 5\n"},
+      {"PowerZero", "x^2 + 3x^0 = 4\n", "x1 = -1\nx2 = 1\n",
+       "x^2 + 3x^0 = 4\n"
+       "x^2 + 3 = 4\n"
+       "x^2 + 3 - 4 = 0\n"
+       "x^2 - 1 = 0\n"
+       "a = 1, b = 0, c = -1\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1*(-1) = 0 + 4 = 4\n"},
+      {"ZeroTimesAParenthesis", "x^2 + 0(x + 1) = 1\n", "x1 = -1\nx2 = 1\n",
+       "x^2 + 0(x + 1) = 1\n"
+       "x^2 + 0 = 1\n"
+       "x^2 + 0 - 1 = 0\n"
+       "x^2 - 1 = 0\n"
+       "a = 1, b = 0, c = -1\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1*(-1) = 0 + 4 = 4\n"},
       {"FractionsInAList", "1/3; -1; -6\n", "x1 = -3\nx2 = 6\n",
        "a = 1/3, b = -1, c = -6\n"
        "delta = b^2 - 4ac = (-1)^2 - 4*(1/3)*(-6) = 1 + 8 = 9\n"},

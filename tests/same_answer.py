@@ -18,7 +18,8 @@ depend on the processor's word size, byte order, floating point or the
 signedness of char. The equations aim at the program's limits: ties at the
 sixth digit, subnormal and huge coefficients, numbers of hundreds of digits,
 runs of zeros and nines, fractions of every size, radicands near the
-largest that the work factors, and input it must refuse.
+largest that the work factors, equations and lists as the textbook writes
+them, and input it must refuse.
 """
 
 import argparse
@@ -176,9 +177,60 @@ def malformed(rng: random.Random) -> str:
     return rng.choice(pieces)
 
 
+def textbook_equation(rng: random.Random) -> str:
+    """An equation as the textbook writes it, or a list of three: products,
+    squares of binomials, both sides, decimal commas, fractions, another
+    letter, the UTF-8 square and minus; now and then a line that no form
+    reads."""
+    letter = rng.choice("xtyzab")
+    minus = "\xe2\x88\x92" if rng.random() < 0.15 else "-"  # UTF-8, as latin-1 code points
+    square = "\xc2\xb2" if rng.random() < 0.2 else "^2"
+
+    def number() -> str:
+        kind = rng.random()
+        if kind < 0.4:
+            return str(rng.randint(1, 12))
+        if kind < 0.6:
+            return decimal(abs(random_decimal(rng, 4, 3)) or Fraction(1)).replace(".", ",")
+        if kind < 0.8:
+            return "%d/%d" % (rng.randint(1, 30), rng.randint(1, 30))
+        return long_number(rng).lstrip("-").replace("-", "") if rng.random() < 0.1 else str(rng.randint(13, 10**6))
+
+    def sign() -> str:
+        return rng.choice([" + ", " " + minus + " ", "+", minus])
+
+    def term() -> str:
+        shape = rng.randint(0, 5)
+        if shape == 0:
+            return number() + letter + square
+        if shape == 1:
+            return number() + letter
+        if shape == 2:
+            return number()
+        if shape == 3:
+            return "(%s%s%s)(%s%s%s)" % (letter, sign(), number(), letter, sign(), number())
+        if shape == 4:
+            return number() + "(" + letter + sign() + number() + ")" + square
+        return letter + "(" + letter + sign() + number() + ")"
+
+    def side() -> str:
+        return "".join((sign() if i else rng.choice(["", minus])) + term()
+                       for i in range(rng.randint(1, 3)))
+
+    form = rng.random()
+    if form < 0.1:
+        return ",".join(decimal(random_decimal(rng, 3, 2)) for _ in range(3))
+    if form < 0.2:
+        return "; ".join(decimal(random_decimal(rng, 3, 2)).replace(".", ",") for _ in range(3))
+    if form < 0.25:
+        return rng.choice(["x^3 = 1", "x^2 + y = 1", "(x - 1 = 0", "1/x + x^2 = 0", "x^2 = 1 = 1",
+                           "x^2 + 3x = x^2 + 6", "2^2x = 1", "1 ,2 ,3", "(" * 101 + "x" + ")" * 101])
+    return side() + (" = " + side() if rng.random() < 0.7 else "")
+
+
 GENERATORS = [
     (ties, 6), (short_roots, 5), (small_integers, 3), (random_doubles, 4), (extremes, 4),
-    (long_numbers, 4), (fractions, 5), (malformed, 1),
+    (long_numbers, 4), (fractions, 5), (malformed, 1), (textbook_equation, 5),
 ]
 
 
@@ -242,6 +294,11 @@ CHAPTER_LINES = re.compile(
 # or the one line that says the numbers are beyond it.
 SKETCH_REFUSED = b"wykres: liczby tego r\xf3wnania s\xb9 zbyt r\xf3\xbfne, by je narysowa\xe6"
 SKETCH_LINE = re.compile(rb"[ -~]{0,79}")
+# The lines of an equation typed as one, before its coefficients, and the
+# line that says what could not be read.
+EQUATION_LINE = re.compile(rb"[ -~]+ = [ -~]+")
+NOT_QUADRATIC = b"a = 0: r\xf3wnanie nie jest kwadratowe"
+FAULT_LINE = re.compile(rb"(znak [1-9]\d*: )?[ a-z0-9=;,\x80-\xff]+")
 
 
 def sketch_answer(lines: list) -> bool:
@@ -264,7 +321,21 @@ def steps_answer(answer: tuple, plain: tuple) -> bool:
     plain_lines = plain[1][len(prompt):].split(b"\n")[:-1]
     lines = out[len(prompt):].split(b"\n")[:-1]
     if plain_lines == [b"b\xb3\xb9d danych"]:
-        return lines in (plain_lines, plain_lines + [b"a = 0: r\xf3wnanie nie jest kwadratowe"])
+        # The data error, then the equation's lines and a zero a, or the
+        # one line that says what could not be read.
+        if lines[:1] != plain_lines:
+            return False
+        rest = lines[1:]
+        if not rest:
+            return True
+        if rest[-1] == NOT_QUADRATIC:
+            return all(EQUATION_LINE.fullmatch(line) for line in rest[:-1])
+        return len(rest) == 1 and FAULT_LINE.fullmatch(rest[0]) is not None
+    # An equation's own lines come before the coefficients.
+    start = next((i for i, line in enumerate(lines) if line.startswith(b"a = ")), 0)
+    if not all(EQUATION_LINE.fullmatch(line) for line in lines[:start]):
+        return False
+    lines = lines[start:]
     sketch = next((i for i, line in enumerate(lines) if line.startswith(b"wykres: ")), len(lines))
     if not sketch_answer(lines[sketch:]):
         return False
