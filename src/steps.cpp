@@ -334,6 +334,21 @@ std::string fitted_line(std::string_view label, const both_texts& x) {
   return line(label, *x.exact) + line(text::steps::continued, x.rounded);
 }
 
+// Viète's line, LABEL, the sum and the product, each exactly and rounded;
+// too wide for the console, it goes on with the two rounded values, in
+// that order, on a line of their own.
+std::string viete_lines(std::string_view label, const both_texts& sum, const both_texts& product) {
+  const std::string whole = chain({sum.exact, sum.rounded}) +
+                            std::string(text::steps::viete_product) +
+                            chain({product.exact, product.rounded});
+  if ((!sum.exact && !product.exact) || label.size() + whole.size() <= console_width) {
+    return line(label, whole);
+  }
+  return line(label, sum.exact.value_or(sum.rounded) + std::string(text::steps::viete_product) +
+                         product.exact.value_or(product.rounded)) +
+         line(text::steps::continued, sum.rounded + ", " + product.rounded);
+}
+
 // The rest of the function's chapter: Viète's formulas where there are
 // roots, the axis, where the graph meets the y axis, the set of values,
 // where the function falls and rises, and where it is positive and
@@ -346,9 +361,9 @@ std::string chapter(const work& w, const rational& p, const rational& q,
   if (s.kind != outcome::no_real_roots) {
     const both_texts sum = both(w, -s.b.value / s.a.value);
     const both_texts product = both(w, s.c.value / s.a.value);
-    out += line(s.kind == outcome::double_root ? text::steps::viete_double : text::steps::viete,
-                chain({sum.exact, sum.rounded}) + std::string(text::steps::viete_product) +
-                    chain({product.exact, product.rounded}));
+    out +=
+        viete_lines(s.kind == outcome::double_root ? text::steps::viete_double : text::steps::viete,
+                    sum, product);
   }
   const both_texts axis = both(w, p);
   out += fitted_line(text::steps::axis, axis);

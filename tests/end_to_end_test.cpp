@@ -1179,6 +1179,20 @@ std::vector<row> chapter_rows() {
            "<0, +inf)\n"
            "y > 0 " +
            none + "y < 0 dla x z R \\ {0}\n"},
+      // Viete's line too wide for the console, 93 and 90 characters in one,
+      // goes on with its two rounded values, as every line of the chapter.
+      {"VieteLineGoesOn", "9 6 1\n",
+       "wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = -2/3, x1*x2 = c/a = 1/9\n"
+       "    = -0.666667, 0.111111\n" +
+           axis + "-1/3 = -0.333333\n" + y_axis + "(0, 1)\n" + values + "<0, +inf)\n" + falls +
+           "(-inf, -1/3> = (-inf, -0.333333>\n" + rises + "<-1/3, +inf) = <-0.333333, +inf)\n" +
+           "y > 0 dla x z R \\ {-1/3} = R \\ {-0.333333}\n" + "y < 0 " + none},
+      {"VieteLineGoesOnAgain", "9 -12 4\n",
+       "wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = 4/3, x1*x2 = c/a = 4/9\n"
+       "    = 1.33333, 0.444444\n" +
+           axis + "2/3 = 0.666667\n" + y_axis + "(0, 4)\n" + values + "<0, +inf)\n" + falls +
+           "(-inf, 2/3> = (-inf, 0.666667>\n" + rises + "<2/3, +inf) = <0.666667, +inf)\n" +
+           "y > 0 dla x z R \\ {2/3} = R \\ {0.666667}\n" + "y < 0 " + none},
       // No zeros: Viete's formulas are left out.
       {"NoZerosOpeningUp", "1 2 5\n",
        axis + "-1\n" + y_axis + "(0, 5)\n" + values + "<4, +inf)\n" + falls + "(-inf, -1>\n" +

@@ -178,6 +178,26 @@ inline const std::vector<std::string>& chapter_labels() {
 // Where a line too long for the console goes on with its rounded value.
 inline const std::string continued = "    = ";
 
+// The line with label LABEL and value TEXT, and the rounded value ROUNDED
+// of the line that goes on from it, as one: TEXT = ROUNDED; for Viete's
+// line, whose continuation holds two values, each after its own.
+inline std::string joined(const std::string& label, const std::string& text,
+                          const std::string& rounded) {
+  if (label != chapter_start::viete && label != chapter_start::viete_double) {
+    return text + " = " + rounded;
+  }
+  const std::string product = ", x1*x2 = c/a = ";
+  const auto at = text.find(product);
+  const auto comma = rounded.find(", ");
+  if (at == std::string::npos || comma == std::string::npos) return text + " = " + rounded;
+  // A value with no exact form stands rounded on both lines.
+  const auto chained = [](const std::string& exact, const std::string& value) {
+    return exact == value ? exact : exact + " = " + value;
+  };
+  return chained(text.substr(0, at), rounded.substr(0, comma)) + product +
+         chained(text.substr(at + product.size()), rounded.substr(comma + 2));
+}
+
 inline std::map<std::string, std::string> read_lines(const std::string& work, std::string& stray) {
   std::map<std::string, std::string> lines;
   std::size_t start = 0;
@@ -186,7 +206,7 @@ inline std::map<std::string, std::string> read_lines(const std::string& work, st
     const std::string line = work.substr(start, end - start);
     bool known = false;
     if (line.rfind(continued, 0) == 0 && last != nullptr) {
-      lines[*last] += " = " + line.substr(continued.size());
+      lines[*last] = joined(*last, lines[*last], line.substr(continued.size()));
       last = nullptr;
       continue;
     }
@@ -679,12 +699,26 @@ inline void check_chapter(const std::string& work, std::map<std::string, std::st
        start != std::string::npos && (end = work.find('\n', start + 1)) != std::string::npos;
        start = end) {
     const std::string line = work.substr(start + 1, end - start - 1);
-    if (line.rfind("wzory Viete'a", 0) == 0 || line.rfind(continued, 0) == 0) continue;
+    if (line.rfind(continued, 0) == 0) continue;
     const bool broken = work.compare(end + 1, continued.size(), continued) == 0;
-    std::size_t joined = line.size();
-    if (broken) joined += 3 + work.find('\n', end + 1) - end - 1 - continued.size();
-    if (broken && joined <= 79) f.add("a line broken though it fits: " + line);
-    if (!broken && joined > 79 && line.find(" = ") != std::string::npos)
+    // Its label, and whether its values have an exact form to break off.
+    const std::string* label = &line;
+    for (const std::string& l : chapter_labels()) {
+      if (line.rfind(l, 0) == 0) label = &l;
+    }
+    const std::string value = line.substr(label == &line ? 0 : label->size());
+    std::string whole = line;
+    if (broken) {
+      const std::size_t next = end + 1 + continued.size();
+      whole = *label + joined(*label, value, work.substr(next, work.find('\n', next) - next));
+    }
+    if (broken && whole.size() <= 79) f.add("a line broken though it fits: " + line);
+    // Viete's product has a label of its own within the line.
+    std::string values = value;
+    if (const auto at = values.find(", x1*x2 = c/a = "); at != std::string::npos) {
+      values.replace(at, 16, ", ");
+    }
+    if (!broken && whole.size() > 79 && values.find(" = ") != std::string::npos)
       f.add("a line too long for the console: " + line);
   }
 }
