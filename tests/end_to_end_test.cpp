@@ -44,8 +44,9 @@ const std::string windows_pause = "Press any key to continue... ";
 
 // Which part of the work a row holds: the work is long, and the table of
 // the forms and the table of the chapter after them each hold their part.
-// The equations' table holds the opening of the work, through the delta line.
-enum class part { all, through_the_forms, after_the_forms, opening };
+// The equations' table holds the opening of the work, through the delta
+// line; the sketch's window rows the two lines of the window.
+enum class part { all, through_the_forms, after_the_forms, opening, window };
 
 struct row {
   std::string name;
@@ -356,6 +357,34 @@ std::vector<row> steps_rows() {
        "posta\xE6 og\xF3lna: y = x^2 - 3x + 1\n"
        "posta\xE6 kanoniczna: y = (x - 3/2)^2 - 5/4\n"
        "posta\xE6 iloczynowa: y = (x - (3 - sqrt(5))/2)(x - (3 + sqrt(5))/2)\n"},
+      // A lone root in a factor, its sign folded: (x + sqrt(2)), and no
+      // parentheses around it.
+      {"LoneRootInAFactor", "1 0 -2\n",
+       "a = 1, b = 0, c = -2\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1*(-2) = 0 + 8 = 8\n"
+       "pierwiastek z delty = sqrt(8) = 2*sqrt(2) = 2.82843\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (0 - 2*sqrt(2)) / 2 = -sqrt(2) = -1.41421\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (0 + 2*sqrt(2)) / 2 = sqrt(2) = 1.41421\n"
+       "p = -b / 2a = 0\n"
+       "q = -delta / 4a = -2\n"
+       "W = (p, q) = (0, -2)\n"
+       "posta\xE6 og\xF3lna: y = x^2 - 2\n"
+       "posta\xE6 kanoniczna: y = x^2 - 2\n"
+       "posta\xE6 iloczynowa: y = (x + sqrt(2))(x - sqrt(2))\n"},
+      // A sum in a factor after its sign is folded needs no parentheses:
+      // (x + 1 + sqrt(2)), where a difference would, x - (1 - sqrt(5)).
+      {"SumInAFactor", "1 2 -1\n",
+       "a = 1, b = 2, c = -1\n"
+       "delta = b^2 - 4ac = 2^2 - 4*1*(-1) = 4 + 4 = 8\n"
+       "pierwiastek z delty = sqrt(8) = 2*sqrt(2) = 2.82843\n"
+       "x1 = (-b - pierwiastek z delty) / 2a = (-2 - 2*sqrt(2)) / 2 = -1 - sqrt(2) = -2.41421\n"
+       "x2 = (-b + pierwiastek z delty) / 2a = (-2 + 2*sqrt(2)) / 2 = -1 + sqrt(2) = 0.414214\n"
+       "p = -b / 2a = -1\n"
+       "q = -delta / 4a = -2\n"
+       "W = (p, q) = (-1, -2)\n"
+       "posta\xE6 og\xF3lna: y = x^2 + 2x - 1\n"
+       "posta\xE6 kanoniczna: y = (x + 1)^2 - 2\n"
+       "posta\xE6 iloczynowa: y = (x + 1 + sqrt(2))(x + 1 - sqrt(2))\n"},
       // √20 = 2√5, and the common factor 2 cancelled.
       {"SquareFactorOfFour", "1 -2 -4\n",
        "a = 1, b = -2, c = -4\n"
@@ -1273,6 +1302,40 @@ std::vector<row> chapter_rows() {
 // --graph: the sketch after the result lines, or after the chapter with
 // --steps. Each sketch here is the one that steps_test's read-back check
 // redraws cell by cell from the exact values (SketchesOfTheTable).
+// The sketch's window as the README states its rules, worked here by hand:
+// its two lines alone.
+std::vector<row> graph_window_rows() {
+  const std::vector<std::string> graph = {"--graph"};
+  std::vector<row> rows = {
+      // (x - 3)(x - 5): h = 1 and the vertex at 4 = 4h, exactly where the
+      // window is widened to take in the y axis, to 4 + h/2 either side;
+      // 9 over 75 gaps is 0.12, a step that fits exactly; the ends are
+      // 76 steps apart.
+      {"YAxisTakenInAtFourTimesTheDistance", "1 -8 15\n",
+       "wykres: x od -0.6 do 8.52\n"
+       "        y od -6 do 24\n"},
+      // Just beyond it, at 4.2h, the window is twice h either side alone:
+      // 4 over 75 gaps is 0.0533, and the step 0.06.
+      {"YAxisLeftOutBeyondIt", "1 -8.4 16.64\n",
+       "wykres: x od 1.92 do 6.48\n"
+       "        y od -2 do 4\n"},
+      // The window's ends in scientific notation follow the exponent's width.
+      {"WindowInScientificNotation", "1 0 -1e12\n",
+       "wykres: x od -2.28e+006 do 2.28e+006\n"
+       "        y od -2e+012 do 4e+012\n"},
+      {"WindowInScientificNotationTwoDigits",
+       "1 0 -1e12\n",
+       "wykres: x od -2.28e+06 do 2.28e+06\n"
+       "        y od -2e+12 do 4e+12\n",
+       {"PRINTF_EXPONENT_DIGITS=2"}},
+  };
+  for (row& r : rows) {
+    r.args = graph;
+    r.holds = part::window;
+  }
+  return rows;
+}
+
 std::vector<row> graph_rows() {
   return {
       // Nothing to draw: the data error alone, as without --graph.
@@ -1583,6 +1646,15 @@ class EndToEnd : public testing::TestWithParam<row> {};
 // forms, which opens with Viete's formulas or, with no roots, the axis; or
 // the chapter on; with the prompt and Windows' pause.
 std::string part_of(const std::string& out, part holds) {
+  if (holds == part::window) {
+    const auto start = out.find("wykres: x od ");
+    if (start == std::string::npos) return out;
+    const auto end = out.find('\n', out.find('\n', start) + 1) + 1;
+    const bool paused =
+        out.size() >= windows_pause.size() &&
+        out.compare(out.size() - windows_pause.size(), std::string::npos, windows_pause) == 0;
+    return prompt + out.substr(start, end - start) + (paused ? windows_pause : "");
+  }
   if (holds == part::opening) {
     const auto delta = out.find("\ndelta = b^2 - 4ac = ");
     if (delta == std::string::npos) return out;
@@ -1657,6 +1729,7 @@ INSTANTIATE_TEST_SUITE_P(Equations, EndToEnd, testing::ValuesIn(equation_rows())
 INSTANTIATE_TEST_SUITE_P(Steps, EndToEnd, testing::ValuesIn(steps_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(Chapter, EndToEnd, testing::ValuesIn(chapter_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(Graph, EndToEnd, testing::ValuesIn(graph_rows()), row_name);
+INSTANTIATE_TEST_SUITE_P(GraphWindow, EndToEnd, testing::ValuesIn(graph_window_rows()), row_name);
 INSTANTIATE_TEST_SUITE_P(ExponentSetting, EndToEnd, testing::ValuesIn(exponent_setting_rows()),
                          row_name);
 
