@@ -5,6 +5,9 @@
 #include <cassert>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+#include "factor.h"
 
 namespace {
 
@@ -17,29 +20,12 @@ struct square_split {
 square_split split_squares(std::uint64_t m) {
   assert(m > 0 && m < largest_factored);
   square_split out;
-  const auto take = [&](std::uint64_t p) {
-    bool odd = false;
-    while (m % p == 0) {
-      m /= p;
-      odd = !odd;
-      if (!odd) out.square_root *= p;
-    }
-    if (odd) out.squarefree *= p;
-  };
-  take(2);
-  take(3);
-  take(5);
-  // The numbers prime to 30 from 7 on: every prime among them, and
-  // composites, which never divide what their primes have left.
-  constexpr std::uint64_t gaps[] = {4, 2, 4, 2, 4, 6, 2, 6};
-  for (std::uint64_t p = 7, i = 0; p * p * p <= m; p += gaps[i], i = (i + 1) % 8) take(p);
-  // No prime factor of M is left at or below its cube root: M is 1, a
-  // prime, the square of one or the product of two.
-  const auto root = static_cast<std::uint64_t>(floor_sqrt(big_int(m)));
-  if (m > 1 && root * root == m) {
-    out.square_root *= root;
-  } else {
-    out.squarefree *= m;
+  const std::vector<std::uint64_t> primes = prime_factors(m);
+  // Each prime as often as it divides M, the equal ones side by side.
+  for (std::size_t i = 0, j = 0; i < primes.size(); i = j) {
+    while (j < primes.size() && primes[j] == primes[i]) ++j;
+    for (std::size_t k = 0; k < (j - i) / 2; ++k) out.square_root *= primes[i];
+    if ((j - i) % 2 == 1) out.squarefree *= primes[i];
   }
   return out;
 }

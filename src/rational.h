@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "exact.h"
+#include "factor.h"
 
 // NUMERATOR / DENOMINATOR in lowest terms with a positive denominator, so
 // that equal values have equal parts; zero is 0/1.
@@ -48,11 +49,10 @@ quadratic_surd make_surd(const rational& r, const rational& f, const big_int& s)
 quadratic_surd operator+(const rational& r, const quadratic_surd& x);
 quadratic_surd operator*(const rational& k, const quadratic_surd& x);
 
-// The squarefree part is certain only where each of X's numerator and
-// denominator lies below this: trial division by every prime up to their
-// cube root, at most 10^6, leaves 1, a prime, the square of a prime or the
-// product of two, and only the square is no squarefree number.
-inline constexpr std::uint64_t largest_factored = 1'000'000'000'000'000'000;
+// The squarefree part is found where each of X's numerator and denominator
+// lies below this, 2^63 (about 9.2·10^18): there they are factored into
+// primes (factor.h), with certainty and at once.
+inline constexpr std::uint64_t largest_factored = largest_factorable;
 
 // √X for a positive X in simplest radical form, F√S with no root left in a
 // denominator: √20 = 2√5, √(33/16) = √33 / 4, √(1/3) = √3 / 3, √9 = 3.

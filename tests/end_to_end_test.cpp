@@ -877,7 +877,7 @@ std::vector<row> steps_rows() {
        "posta\xE6 kanoniczna: y = 0.5(x - 1234567)^2 - 762077838744.5\n"
        "posta\xE6 iloczynowa: y = 0.5x(x - 2469134)\n"},
       // 4·10^23 has 24 digits, the most an exact form writes; its square
-      // root has no exact form, as its numerator is beyond 10^18, so neither
+      // root has no exact form, as its numerator is beyond 2^63, so neither
       // have the roots, and no factored form is written.
       {"LongestIntegerWrittenOut", "1 0 -100000000000000000000000\n",
        "a = 1, b = 0, c = -1e+023\n"

@@ -153,11 +153,13 @@ def fraction(rng: random.Random) -> str:
 
 def fractions(rng: random.Random) -> str:
     if rng.randrange(10) == 0:
-        # delta near 10^18, the largest radicand whose square factors are
-        # found with certainty, and beyond it: the trial division to 10^6.
+        # delta near 2^63, the largest radicand whose square factors are
+        # found with certainty, and beyond it: Miller-Rabin and Pollard's
+        # rho on 64-bit words, which every processor must do alike.
         return "1/4 %d -%d" % (rng.randint(0, 1), rng.choice([
             999999999999999989, 999999866000004473, 999999874000003969, 996966102288133,
-            1000000016000000063, rng.randint(10**17, 10**18)]))
+            1000000016000000063, 9223372036854775783, 9223371873002223329, 9223371994482243049,
+            9223372036854775837, rng.randint(10**17, 2**63 + 10**17)]))
     values = [fraction(rng) if rng.random() < 0.7 else random_decimal_text(rng) for _ in range(3)]
     return " ".join(values)
 

@@ -304,22 +304,27 @@ TEST(StepsOfSquareRoots, SquareFactorsComeOut) {
   }
 }
 
-// Delta near the largest radicand factored with certainty, 10^18: a prime,
-// a product of two large primes, a large prime squared, square factors
-// near the trial divisors' end; and beyond it, where only the rounded root
-// is shown. With a = 1/4 and b = 0, delta is -c.
+// Delta near the largest radicand factored with certainty, 2^63: a prime,
+// a product of two large primes, a large prime squared, square factors of
+// primes near 10^6; and beyond it, where only the rounded root is shown.
+// With a = 1/4 and b = 0, delta is -c.
 TEST(StepsOfSquareRoots, RadicandsNearTheLimit) {
   const struct {
     const char* delta;
     const char* radicand;  // its squarefree part; empty where none is shown
+    const char* rounded;   // the rounded root, where none is shown exactly
   } cases[] = {
-      {"999999999999999989", "999999999999999989"},  // the largest prime below 10^18
-      {"999999866000004473", "999999866000004473"},  // 999999937 × 999999929
-      {"999999874000003969", "1"},                   // 999999937²
-      {"996966102288133", "997"},                    // 999983² × 997
-      {"7000042000063", "7"},                        // 1000003² × 7
-      {"720", "5"},                                  // 12² × 5
-      {"1000000016000000063", ""},                   // (10^9 + 7)(10^9 + 9), beyond
+      {"999999999999999989", "999999999999999989", ""},    // the largest prime below 10^18
+      {"999999866000004473", "999999866000004473", ""},    // 999999937 × 999999929
+      {"999999874000003969", "1", ""},                     // 999999937²
+      {"996966102288133", "997", ""},                      // 999983² × 997
+      {"7000042000063", "7", ""},                          // 1000003² × 7
+      {"720", "5", ""},                                    // 12² × 5
+      {"1000000016000000063", "1000000016000000063", ""},  // (10^9 + 7)(10^9 + 9)
+      {"9223372036854775783", "9223372036854775783", ""},  // the largest prime below 2^63
+      {"9223371873002223329", "9223371873002223329", ""},  // 3037000493 × 3037000453
+      {"9223371994482243049", "1", ""},                    // 3037000493²
+      {"9223372036854775837", "", "3.037e+009"},           // beyond 2^63
   };
   for (const auto& c : cases) {
     const typed t{"1/4", "0", std::string("-") + c.delta};
@@ -329,14 +334,15 @@ TEST(StepsOfSquareRoots, RadicandsNearTheLimit) {
     if (radicand.empty()) {
       const coefficients k = read_typed(t);
       const std::string work = steps(solve(equation_of(k)), exponent_width::three);
-      EXPECT_NE(work.find("pierwiastek z delty = 1e+009\n"), std::string::npos)
+      EXPECT_NE(work.find("pierwiastek z delty = " + std::string(c.rounded) + "\n"),
+                std::string::npos)
           << testing::PrintToString(work);
       EXPECT_EQ(work.find("sqrt"), std::string::npos) << testing::PrintToString(work);
     }
   }
 }
 
-// Delta 10^-19: a square numerator over a denominator beyond 10^18, which
+// Delta 10^-19: a square numerator over a denominator beyond 2^63, which
 // is no square; its root has no exact form, and is only rounded.
 TEST(StepsOfSquareRoots, SquareNumeratorOverALargeDenominator) {
   const typed t{"1/4", "0", "-1e-19"};

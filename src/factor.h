@@ -1,0 +1,20 @@
+// Factoring numbers below 2^63 into primes: a deterministic Miller-Rabin test
+// tells the primes, and Brent's variant of Pollard's rho splits the rest, on
+// Montgomery arithmetic in 64-bit words, in microseconds where trial
+// division up to the cube root would take milliseconds.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The numbers factored: below 2^63, so that no sum in the arithmetic
+// overflows a word.
+inline constexpr std::uint64_t largest_factorable = std::uint64_t{1} << 63;
+
+// Whether N, below largest_factorable, is prime: certain, as the first
+// twelve primes as bases decide every number below 3.3·10^24.
+bool is_prime(std::uint64_t n);
+
+// The prime factors of N, 0 < N < largest_factorable, each as often as it
+// divides N, from the smallest up.
+std::vector<std::uint64_t> prime_factors(std::uint64_t n);

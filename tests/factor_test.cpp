@@ -1,0 +1,110 @@
+// Factoring below 2^63 against GMP: every number said to be prime is one,
+// and every factorization multiplies back to its number in primes. The
+// cases aim at what fools a primality test or a factoring loop: strong
+// pseudoprimes to the first bases, Carmichael numbers, squares and cubes of
+// large primes, products of two primes near 2^31.5, the ends of the range.
+#include <gtest/gtest.h>
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "factor.h"
+
+namespace {
+
+mpz_class to_mpz(std::uint64_t n) { return mpz_class(std::to_string(n)); }
+
+bool gmp_prime(std::uint64_t n) { return mpz_probab_prime_p(to_mpz(n).get_mpz_t(), 40) != 0; }
+
+void check(std::uint64_t n) {
+  SCOPED_TRACE(n);
+  ASSERT_EQ(is_prime(n), gmp_prime(n));
+  const std::vector<std::uint64_t> primes = prime_factors(n);
+  mpz_class product = 1;
+  for (std::size_t i = 0; i < primes.size(); ++i) {
+    ASSERT_TRUE(gmp_prime(primes[i])) << primes[i];
+    if (i > 0) {
+      ASSERT_LE(primes[i - 1], primes[i]);
+    }
+    product *= to_mpz(primes[i]);
+  }
+  ASSERT_EQ(product, to_mpz(n));
+}
+
+std::uint64_t next_prime_below(std::uint64_t n) {
+  mpz_class p = to_mpz(n) - 1;
+  while (mpz_probab_prime_p(p.get_mpz_t(), 40) == 0) --p;
+  return std::stoull(p.get_str());
+}
+
+TEST(Factor, NumbersThatFoolTheTests) {
+  const std::uint64_t cases[] = {
+      1,
+      2,
+      3,
+      4,
+      9,
+      25,
+      47,
+      49,
+      53,
+      2209,  // 47²
+      561,
+      1105,
+      1729,
+      41041,
+      825265,  // Carmichael numbers
+      2047,
+      1373653,
+      25326001,
+      3215031751,  // strong pseudoprimes to 2; 2, 3; 2, 3, 5; 2 to 7
+      2152302898747,
+      3474749660383,
+      341550071728321,
+      3825123056546413051,  // strong pseudoprime to the bases 2 to 23
+      (std::uint64_t{1} << 62),
+      (std::uint64_t{1} << 63) - 1,
+      (std::uint64_t{1} << 63) - 25,
+      9223372036854775783,  // the largest prime below 2^63
+      999999999999999989,
+      999999866000004473,
+      999999874000003969,
+      1000000016000000063,
+      3037000493ULL * 3037000453ULL,         // two primes near 2^31.5
+      3037000493ULL * 3037000493ULL,         // a prime near 2^31.5, squared
+      2097143ULL * 2097143ULL * 2097143ULL,  // a prime near 2^21, cubed
+      2097143ULL * 2097131ULL * 2097133ULL,
+      4294967291ULL * 2147483647ULL,  // primes near 2^32 and 2^31
+  };
+  for (const std::uint64_t n : cases) {
+    check(n);
+    if (HasFailure()) return;
+  }
+}
+
+TEST(Factor, PrimesNearTheTopAndTheirProducts) {
+  std::vector<std::uint64_t> primes;
+  for (std::uint64_t p = 3037000499; primes.size() < 6; p = next_prime_below(p)) {
+    if (gmp_prime(p)) primes.push_back(p);
+  }
+  for (const std::uint64_t p : primes) {
+    for (const std::uint64_t q : primes) {
+      if (static_cast<double>(p) * static_cast<double>(q) < 9.2e18) check(p * q);
+    }
+  }
+}
+
+TEST(Factor, RandomNumbersOfEverySize) {
+  std::mt19937_64 rng(2026);
+  for (int i = 0; i < 20000; ++i) {
+    const int bits = 1 + static_cast<int>(rng() % 63);
+    const std::uint64_t n = (rng() >> (64 - bits)) | 1;
+    check(n);
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
