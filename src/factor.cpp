@@ -5,17 +5,7 @@
 #include <cassert>
 #include <cmath>
 
-namespace {
-
-// A product of two words as two words. Built from 32-bit halves, as a
-// 32-bit processor has no wider type, so that every processor computes it
-// alike.
-struct wide {
-  std::uint64_t high;
-  std::uint64_t low;
-};
-
-wide multiply(std::uint64_t a, std::uint64_t b) {
+wide product_by_halves(std::uint64_t a, std::uint64_t b) {
   constexpr std::uint64_t half = 0xFFFFFFFF;
   const std::uint64_t a0 = a & half;
   const std::uint64_t a1 = a >> 32;
@@ -26,6 +16,19 @@ wide multiply(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t p10 = a1 * b0;
   const std::uint64_t middle = (p00 >> 32) + (p01 & half) + (p10 & half);
   return {a1 * b1 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & half)};
+}
+
+namespace {
+
+wide multiply(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
+  // The same product in one instruction where the compiler has the type.
+  __extension__ using product_type = unsigned __int128;
+  const product_type p = static_cast<product_type>(a) * b;
+  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#else
+  return product_by_halves(a, b);
+#endif
 }
 
 // Arithmetic modulo an odd N < 2^63 on numbers in Montgomery form, x·2^64

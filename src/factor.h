@@ -11,6 +11,14 @@
 // overflows a word.
 inline constexpr std::uint64_t largest_factorable = std::uint64_t{1} << 63;
 
+// A product of two words as two words, built from 32-bit halves, as a
+// processor with no wider type computes it; one that has one takes that.
+struct wide {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+wide product_by_halves(std::uint64_t a, std::uint64_t b);
+
 // Whether N, below largest_factorable, is prime: certain, as the first
 // twelve primes as bases decide every number below 3.3·10^24.
 bool is_prime(std::uint64_t n);

@@ -97,6 +97,24 @@ TEST(Factor, PrimesNearTheTopAndTheirProducts) {
   }
 }
 
+// The product that 32-bit processors use, on every processor, against GMP:
+// the carries out of the middle words, and the largest words.
+TEST(Factor, ProductByHalvesIsTheWholeProduct) {
+  std::mt19937_64 rng(63);
+  const std::uint64_t top = ~std::uint64_t{0};
+  const std::uint64_t edges[] = {0, 1, 0xFFFFFFFF, 0x100000000, 0xFFFFFFFFFFFF, top - 1, top};
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs;
+  for (const std::uint64_t a : edges) {
+    for (const std::uint64_t b : edges) pairs.emplace_back(a, b);
+  }
+  for (int i = 0; i < 10000; ++i) pairs.emplace_back(rng(), rng() >> (rng() % 64));
+  for (const auto& [a, b] : pairs) {
+    const wide p = product_by_halves(a, b);
+    const mpz_class whole = to_mpz(p.high) * mpz_class("18446744073709551616") + to_mpz(p.low);
+    ASSERT_EQ(whole, to_mpz(a) * to_mpz(b)) << a << " * " << b;
+  }
+}
+
 TEST(Factor, RandomNumbersOfEverySize) {
   std::mt19937_64 rng(2026);
   for (int i = 0; i < 20000; ++i) {
