@@ -173,14 +173,15 @@ TEST(EndOfInputOnATerminal, AnswersAfterTwoCtrlD) {
   for (const auto& [typed, answer] : cases) {
     SCOPED_TRACE(typed);
     terminal_session s = start_in_terminal(options());
-    ASSERT_TRUE(wait_for_screen(s, "podaj a,b,c", patience_ms)) << s.screen;
+    // Each wait that fails says where the program and the terminal were.
+    ASSERT_TRUE(wait_for_screen(s, "podaj a,b,c", patience_ms)) << describe_state(s);
     type_keys(s, std::string(typed) + "\x04");
-    ASSERT_TRUE(wait_for_screen(s, typed, patience_ms)) << s.screen;
+    ASSERT_TRUE(wait_for_screen(s, typed, patience_ms)) << describe_state(s);
     type_keys(s, "\x04");
-    ASSERT_TRUE(wait_for_screen(s, answer + pause_prompt, patience_ms)) << s.screen;
+    ASSERT_TRUE(wait_for_screen(s, answer + pause_prompt, patience_ms)) << describe_state(s);
     type_keys(s, "k");
     const program_event end = next_event(s, patience_ms);
-    EXPECT_EQ(end.kind, event_kind::exited);
+    EXPECT_EQ(end.kind, event_kind::exited) << describe_state(s);
     EXPECT_EQ(end.value, 0);
     end_session(s);
   }

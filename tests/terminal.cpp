@@ -12,6 +12,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -286,4 +288,36 @@ void end_session(terminal_session& s) {
 bool same_settings(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+std::string describe_state(const terminal_session& s) {
+  std::ostringstream out;
+  out << "program ";
+  if (s.program == -1) {
+    out << "ended";
+  } else {
+    // The third field of /proc/PID/stat is the state; wchan the call it sleeps in.
+    std::ifstream stat("/proc/" + std::to_string(s.program) + "/stat");
+    std::string pid;
+    std::string name;
+    std::string state;
+    stat >> pid >> name >> state;
+    std::ifstream wchan("/proc/" + std::to_string(s.program) + "/wchan");
+    std::string where;
+    std::getline(wchan, where);
+    out << s.program << " state " << (state.empty() ? "?" : state) << " in "
+        << (where.empty() ? "?" : where);
+  }
+  const termios t = current_settings(s);
+  out << "; terminal " << ((t.c_lflag & ICANON) != 0 ? "line editing" : "single keys")
+      << ((t.c_lflag & ECHO) != 0 ? ", echo" : ", no echo") << "; screen ends ";
+  const std::string tail = s.screen.substr(s.screen.size() > 120 ? s.screen.size() - 120 : 0);
+  for (const char c : tail) {
+    if (c >= ' ' && c <= '~') {
+      out << c;
+    } else {
+      out << "\\x" << std::hex << (static_cast<unsigned>(c) & 0xFF) << std::dec;
+    }
+  }
+  return out.str();
 }

@@ -71,3 +71,8 @@ bool wait_for_single_keys(const terminal_session& session, int timeout_ms);
 void end_session(terminal_session& session);
 
 bool same_settings(const termios& a, const termios& b);
+
+// What a failed wait needs to tell its cause: the program's state as the
+// kernel shows it (running, or asleep and in which call), the terminal's
+// line editing and echo, and the end of the screen.
+std::string describe_state(const terminal_session& session);
