@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,12 +37,16 @@ void send_event(int fd, event_kind kind, int value, pid_t pid) {
 // foreground group of its own, and a report of each change in its state.
 [[noreturn]] void run_shell(const terminal_options& options, int slave, int events, int input_pipe,
                             int output_pipe) {
+  // Should the test itself be killed, as a hung test is, its shell and
+  // program go with it rather than spin on unseen.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   setsid();
   ioctl(slave, TIOCSCTTY, 0);
   std::vector<std::string> args = options.argv;
   std::vector<std::string> env = make_environment(options.set_env, options.unset_env);
   const pid_t child = fork();
   if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     signal(SIGTTOU, SIG_IGN);  // a background group may not take the terminal otherwise
     setpgid(0, 0);
     if (options.in_foreground) tcsetpgrp(slave, getpid());
