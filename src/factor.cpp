@@ -37,35 +37,39 @@ struct montgomery {
   std::uint64_t n;
   std::uint64_t minus_inverse;  // −1/N mod 2^64
   std::uint64_t r_squared;      // 2^128 mod N
-
-  explicit montgomery(std::uint64_t modulus) : n(modulus) {
-    assert(n % 2 == 1 && n < largest_factorable);
-    // Newton's iteration doubles the bits right each time: 1/N mod 2^64.
-    std::uint64_t inverse = n;
-    for (int i = 0; i < 5; ++i) inverse *= 2 - n * inverse;
-    minus_inverse = 0 - inverse;
-    std::uint64_t r = (0 - n) % n;  // 2^64 mod N
-    for (int i = 0; i < 64; ++i) r = r >= n - r ? r - (n - r) : r + r;
-    r_squared = r;
-  }
-
-  // T / 2^64 mod N, for T < N·2^64; both halves of the sum below stay under
-  // N < 2^63, so it cannot overflow.
-  std::uint64_t reduce(wide t) const {
-    const std::uint64_t m = t.low * minus_inverse;
-    const wide mn = multiply(m, n);
-    const std::uint64_t carry = t.low != 0 ? 1 : 0;  // t.low + mn.low is 0 or 2^64
-    const std::uint64_t r = t.high + mn.high + carry;
-    return r >= n ? r - n : r;
-  }
-
-  std::uint64_t times(std::uint64_t x, std::uint64_t y) const { return reduce(multiply(x, y)); }
-  std::uint64_t to(std::uint64_t x) const { return times(x % n, r_squared); }
-  std::uint64_t from(std::uint64_t x) const { return reduce({0, x}); }
-  std::uint64_t plus(std::uint64_t x, std::uint64_t y) const {
-    return x >= n - y ? x - (n - y) : x + y;
-  }
 };
+
+montgomery modulo(std::uint64_t n) {
+  assert(n % 2 == 1 && n < largest_factorable);
+  // Newton's iteration doubles the bits right each time: 1/N mod 2^64.
+  std::uint64_t inverse = n;
+  for (int i = 0; i < 5; ++i) inverse *= 2 - n * inverse;
+  std::uint64_t r = (0 - n) % n;  // 2^64 mod N
+  for (int i = 0; i < 64; ++i) r = r >= n - r ? r - (n - r) : r + r;
+  return {n, 0 - inverse, r};
+}
+
+// T / 2^64 mod N, for T < N·2^64; both halves of the sum below stay under
+// N < 2^63, so it cannot overflow.
+std::uint64_t reduce(const montgomery& m, wide t) {
+  const std::uint64_t q = t.low * m.minus_inverse;
+  const wide qn = multiply(q, m.n);
+  const std::uint64_t carry = t.low != 0 ? 1 : 0;  // t.low + qn.low is 0 or 2^64
+  const std::uint64_t r = t.high + qn.high + carry;
+  return r >= m.n ? r - m.n : r;
+}
+
+std::uint64_t times(const montgomery& m, std::uint64_t x, std::uint64_t y) {
+  return reduce(m, multiply(x, y));
+}
+
+std::uint64_t in_form(const montgomery& m, std::uint64_t x) {
+  return times(m, x % m.n, m.r_squared);
+}
+
+std::uint64_t plus(const montgomery& m, std::uint64_t x, std::uint64_t y) {
+  return x >= m.n - y ? x - (m.n - y) : x + y;
+}
 
 std::uint64_t gcd(std::uint64_t a, std::uint64_t b) {
   while (b != 0) {
@@ -79,15 +83,15 @@ std::uint64_t gcd(std::uint64_t a, std::uint64_t b) {
 // Whether the odd N > 2, with N − 1 = D·2^S, passes the strong test to
 // the base A.
 bool strong_probable_prime(const montgomery& m, std::uint64_t a, std::uint64_t d, int s) {
-  const std::uint64_t one = m.to(1);
-  const std::uint64_t minus_one = m.to(m.n - 1);
+  const std::uint64_t one = in_form(m, 1);
+  const std::uint64_t minus_one = in_form(m, m.n - 1);
   std::uint64_t x = one;
-  for (std::uint64_t base = m.to(a), e = d; e != 0; e >>= 1, base = m.times(base, base)) {
-    if ((e & 1) != 0) x = m.times(x, base);
+  for (std::uint64_t base = in_form(m, a), e = d; e != 0; e >>= 1, base = times(m, base, base)) {
+    if ((e & 1) != 0) x = times(m, x, base);
   }
   if (x == one || x == minus_one) return true;
   for (int i = 1; i < s; ++i) {
-    x = m.times(x, x);
+    x = times(m, x, x);
     if (x == minus_one) return true;
   }
   return false;
@@ -98,15 +102,15 @@ bool strong_probable_prime(const montgomery& m, std::uint64_t a, std::uint64_t d
 // greatest common divisor, and the steps retraced one by one where that
 // product has taken in all of N.
 std::uint64_t split(std::uint64_t n) {
-  const montgomery m(n);
+  const montgomery m = modulo(n);
   constexpr std::uint64_t batch = 128;
   for (std::uint64_t c = 1;; ++c) {
-    const std::uint64_t step = m.to(c);
-    const auto next = [&](std::uint64_t x) { return m.plus(m.times(x, x), step); };
-    std::uint64_t y = m.to(2);
+    const std::uint64_t step = in_form(m, c);
+    const auto next = [&](std::uint64_t x) { return plus(m, times(m, x, x), step); };
+    std::uint64_t y = in_form(m, 2);
     std::uint64_t x = y;
     std::uint64_t saved = y;
-    std::uint64_t product = m.to(1);
+    std::uint64_t product = in_form(m, 1);
     std::uint64_t g = 1;
     for (std::uint64_t r = 1; g == 1; r *= 2) {
       x = y;
@@ -115,7 +119,7 @@ std::uint64_t split(std::uint64_t n) {
         saved = y;
         for (std::uint64_t i = 0; i < std::min(batch, r - k); ++i) {
           y = next(y);
-          product = m.times(product, x > y ? x - y : y - x);
+          product = times(m, product, x > y ? x - y : y - x);
         }
         g = gcd(product, n);
       }
@@ -149,7 +153,7 @@ bool is_prime(std::uint64_t n) {
   std::uint64_t d = n - 1;
   int s = 0;
   for (; d % 2 == 0; d /= 2) ++s;
-  const montgomery m(n);
+  const montgomery m = modulo(n);
   return std::all_of(std::begin(bases), std::end(bases),
                      [&](std::uint64_t a) { return strong_probable_prime(m, a, d, s); });
 }
