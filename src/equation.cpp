@@ -28,7 +28,10 @@ constexpr std::string_view minus = "\xE2\x88\x92";  // −, as UTF-8
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// A letter that may be the unknown: any but e and E, the exponent's.
+bool is_unknown(char c) {
+  return ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'e' && c != 'E';
+}
 
 // A part read: its node, its value, and whether it is a term that the
 // expansion leaves as it is, a number times a power of the unknown.
@@ -98,38 +101,22 @@ std::optional<part> checked(parser& p, part x, std::size_t at) {
   return x;
 }
 
-line_fault number_fault(read_error e) {
-  switch (e) {
-    case read_error::exponent_digits:
-      return line_fault::exponent_digits;
-    case read_error::out_of_range:
-      return line_fault::out_of_range;
-    case read_error::denominator_digits:
-      return line_fault::denominator_digits;
-    case read_error::zero_denominator:
-      return line_fault::zero_denominator;
-    case read_error::none:
-    case read_error::end_of_input:
-    case read_error::no_digits:
-      break;
-  }
-  return line_fault::not_a_number;
-}
-
 std::optional<part> read_side(parser& p);
 
+// Whether a decimal mark stands at the cursor with a digit after it.
+bool at_mark_and_digit(const parser& p) {
+  return !ended(p) && (p.line[p.at] == '.' || p.line[p.at] == ',') && p.at + 1 < p.line.size() &&
+         is_digit(p.line[p.at + 1]);
+}
+
 bool starts_number(const parser& p) {
-  if (ended(p)) return false;
-  const char c = p.line[p.at];
-  const bool mark_then_digit =
-      (c == '.' || c == ',') && p.at + 1 < p.line.size() && is_digit(p.line[p.at + 1]);
-  return is_digit(c) || mark_then_digit;
+  return (!ended(p) && is_digit(p.line[p.at])) || at_mark_and_digit(p);
 }
 
 std::optional<part> read_number_part(parser& p) {
   const std::size_t start = p.at;
   const number_read n = read_number_at(p.line, p.at, decimal_mark::point_or_comma, false);
-  if (n.error != read_error::none) return fail(p, number_fault(n.error), start);
+  if (n.error != read_error::none) return fail(p, fault_of_number(n.error), start);
   for (std::size_t i = start; i < p.at; ++i) {
     if (p.line[i] == '.' || p.line[i] == ',') p.decimals = true;
   }
@@ -145,7 +132,7 @@ std::optional<part> read_primary(parser& p) {
   if (starts_number(p)) return read_number_part(p);
   if (ended(p)) return fail(p, line_fault::missing_operand, start);
   const char c = p.line[p.at];
-  if (is_letter(c) && c != 'e' && c != 'E') {
+  if (is_unknown(c)) {
     if (p.unknown != 0 && p.unknown != c) return fail(p, line_fault::two_unknowns, start);
     p.unknown = c;
     ++p.at;
@@ -196,10 +183,7 @@ std::optional<part> read_power(parser& p, part base) {
       exponent = exponent * 10 + (p.line[p.at] - '0');
       if (significant > 1) exponent = 3;  // past 9: too high all the same
     }
-    if (!ended(p) && (p.line[p.at] == '.' || p.line[p.at] == ',') && p.at + 1 < p.line.size() &&
-        is_digit(p.line[p.at + 1])) {
-      return fail(p, line_fault::exponent_not_allowed, digits);
-    }
+    if (at_mark_and_digit(p)) return fail(p, line_fault::exponent_not_allowed, digits);
     if (exponent > 2) return fail(p, line_fault::power_too_high, digits);
   } else {
     return base;
@@ -233,7 +217,7 @@ std::optional<part> read_factor(parser& p) {
 bool starts_implicit_factor(const parser& p) {
   if (ended(p)) return false;
   const char c = p.line[p.at];
-  return c == '(' || (is_letter(c) && c != 'e' && c != 'E');
+  return c == '(' || is_unknown(c);
 }
 
 std::optional<part> read_term(parser& p) {
@@ -414,8 +398,7 @@ typed_equation read_equation_line(std::string_view line) {
 bool looks_like_an_equation(std::string_view line) {
   if (line.find(squared) != std::string_view::npos) return true;
   return std::ranges::any_of(line, [](char c) {
-    return (is_letter(c) && c != 'e' && c != 'E') || c == '=' || c == '(' || c == ')' || c == '^' ||
-           c == '*';
+    return is_unknown(c) || c == '=' || c == '(' || c == ')' || c == '^' || c == '*';
   });
 }
 

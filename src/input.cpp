@@ -302,26 +302,6 @@ typed_coefficient typed_number(const number_read& n) {
   return {exact_value(n), n.value, n.fraction};
 }
 
-line_fault fault_of(read_error e) {
-  switch (e) {
-    case read_error::none:
-      return line_fault::none;
-    case read_error::end_of_input:
-      return line_fault::too_few_numbers;
-    case read_error::no_digits:
-      return line_fault::not_a_number;
-    case read_error::exponent_digits:
-      return line_fault::exponent_digits;
-    case read_error::out_of_range:
-      return line_fault::out_of_range;
-    case read_error::denominator_digits:
-      return line_fault::denominator_digits;
-    case read_error::zero_denominator:
-      return line_fault::zero_denominator;
-  }
-  return line_fault::not_a_number;
-}
-
 bool is_blank(int c) { return c != '\n' && is_space(c); }
 
 void skip_blanks(text_cursor& in) {
@@ -350,10 +330,30 @@ std::optional<typed_equation> read_three(std::string_view line, decimal_mark mar
 
 }  // namespace
 
+line_fault fault_of_number(read_error e) {
+  switch (e) {
+    case read_error::none:
+      return line_fault::none;
+    case read_error::end_of_input:
+      return line_fault::too_few_numbers;
+    case read_error::no_digits:
+      return line_fault::not_a_number;
+    case read_error::exponent_digits:
+      return line_fault::exponent_digits;
+    case read_error::out_of_range:
+      return line_fault::out_of_range;
+    case read_error::denominator_digits:
+      return line_fault::denominator_digits;
+    case read_error::zero_denominator:
+      return line_fault::zero_denominator;
+  }
+  return line_fault::not_a_number;
+}
+
 typed_equation equation_of(const coefficients& k) {
   typed_equation t;
   t.read = k.error == read_error::none;
-  t.fault = fault_of(k.error);
+  t.fault = fault_of_number(k.error);
   if (!t.read) return t;
   t.a = typed_number(k.a);
   t.b = typed_number(k.b);

@@ -99,6 +99,9 @@ number_read read_number_at(std::string_view line, std::size_t& offset, decimal_m
 // number itself. Zero is unsigned here; N's double keeps the sign.
 rational exact_value(const number_read& n);
 
+// Why a line could not be read, where E is why its number could not be.
+line_fault fault_of_number(read_error e);
+
 // The three coefficients of a·x² + b·x + c = 0, in the order they are read.
 struct coefficients {
   number_read a;
