@@ -9,21 +9,6 @@ namespace {
 
 using maybe_text = std::optional<std::string>;
 
-bool is_negative(const std::string& x) { return !x.empty() && x[0] == '-'; }
-
-std::string magnitude(const std::string& x) { return is_negative(x) ? x.substr(1) : x; }
-
-// The number X as a factor before the unknown: nothing for 1, a bare minus
-// for -1, a fraction in parentheses, (1/3)x, and a number in scientific
-// notation with "*", so that 1e+300*x reads as no exponent of 300x.
-std::string before_unknown(const std::string& x) {
-  if (x == "1") return "";
-  if (x == "-1") return "-";
-  if (x.find('/') != std::string::npos) return (is_negative(x) ? "-(" : "(") + magnitude(x) + ")";
-  if (x.find('e') != std::string::npos) return x + "*";
-  return x;
-}
-
 struct writer {
   const equation_work& w;
   notation n;
@@ -43,14 +28,10 @@ maybe_text terms_text(const writer& out, const std::vector<term>& terms) {
     if (!c) return std::nullopt;
     std::string one = *c;
     if (t.power > 0) {
-      one = before_unknown(*c) + out.w.unknown;
+      one = coefficient(*c, true) + out.w.unknown;
       if (t.power == 2) one += "^2";
     }
-    if (text.empty()) {
-      text = one;
-    } else {
-      text += (is_negative(one) ? " - " : " + ") + magnitude(one);
-    }
+    text += text.empty() ? one : signed_term(one);
   }
   return text;
 }

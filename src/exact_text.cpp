@@ -155,3 +155,19 @@ std::optional<std::string> factor_text(const quadratic_surd& x, notation n, expo
   if (folded) return "(x + " + *root + ")";
   return "(x - " + (bare_sum ? "(" + *root + ")" : *root) + ")";
 }
+
+bool is_negative(const std::string& x) { return !x.empty() && x[0] == '-'; }
+
+std::string magnitude(const std::string& x) { return is_negative(x) ? x.substr(1) : x; }
+
+std::string coefficient(const std::string& x, bool before_x) {
+  if (x == "1") return "";
+  if (x == "-1") return "-";
+  if (x.find('/') != std::string::npos) return (is_negative(x) ? "-(" : "(") + magnitude(x) + ")";
+  if (before_x && x.find('e') != std::string::npos) return x + "*";
+  return x;
+}
+
+std::string signed_term(const std::string& x) {
+  return (is_negative(x) ? " - " : " + ") + magnitude(x);
+}

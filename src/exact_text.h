@@ -47,3 +47,16 @@ std::optional<std::string> surd_text(const quadratic_surd& x, notation n, expone
 // before X: "x" for a zero X, "(x - 1/2)", "(x + 3)", "(x - (1 - sqrt(5)))",
 // "(x + (1 + sqrt(33))/4)". Nothing where a number of X is too long.
 std::optional<std::string> factor_text(const quadratic_surd& x, notation n, exponent_width width);
+
+// Whether the written number X is negative, and X without its sign.
+bool is_negative(const std::string& x);
+std::string magnitude(const std::string& x);
+
+// The written number X as the factor in front of what follows: nothing for
+// 1 and a bare minus for -1; a fraction in parentheses, (1/3)x^2. Before
+// the unknown (BEFORE_X), a number in scientific notation gets "*", so
+// that 1e+300*x^2 does not read as an exponent of 300x.
+std::string coefficient(const std::string& x, bool before_x);
+
+// " + X" or " - X" with X's magnitude, a term after the first.
+std::string signed_term(const std::string& x);

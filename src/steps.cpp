@@ -86,10 +86,6 @@ std::string typed_text(const exact_coefficient& k, exponent_width width) {
 
 maybe_text exact(const work& w, const rational& x) { return exact_text(x, w.n, w.width); }
 
-bool is_negative(const std::string& x) { return !x.empty() && x[0] == '-'; }
-
-std::string magnitude(const std::string& x) { return is_negative(x) ? x.substr(1) : x; }
-
 // X as a factor of a product: negative numbers and fractions in parentheses,
 // 4*(-6), 4*(1/3). As the base of a power, numbers in scientific notation
 // too: (2.5e+010)^2.
@@ -188,23 +184,6 @@ std::string double_root_line(const work& w, const rational& x0) {
   if (!minus_b || !twice_a || !value) return line(text::steps::x0, last);
   const std::string substituted = *minus_b + " / " + in_product(*twice_a);
   return line(text::steps::x0, chain({substituted, sign(x0) == 0 ? std::nullopt : value, last}));
-}
-
-// X as the factor in front of what follows: nothing for 1 and a bare minus
-// for −1; a fraction in parentheses, (1/3)x^2. A number in scientific
-// notation gets "*" before an x, so that 1e+300*x^2 does not read as an
-// exponent of 300x.
-std::string coefficient(const std::string& x, bool before_x) {
-  if (x == "1") return "";
-  if (x == "-1") return "-";
-  if (x.find('/') != std::string::npos) return (is_negative(x) ? "-(" : "(") + magnitude(x) + ")";
-  if (before_x && x.find('e') != std::string::npos) return x + "*";
-  return x;
-}
-
-// " + X" or " - X" with X's magnitude.
-std::string signed_term(const std::string& x) {
-  return (is_negative(x) ? " - " : " + ") + magnitude(x);
 }
 
 // The factor (x − R) for a number R written as TEXT, its sign folded.
