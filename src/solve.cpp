@@ -31,6 +31,7 @@
 #include "solve.h"
 
 #include <cmath>
+#include <utility>
 
 #include "exact.h"
 
@@ -104,14 +105,15 @@ root_pair root_magnitudes(const integer_equation& e, const big_int& d) {
 
 }  // namespace
 
-solution solve(const typed_equation& t) {
+// T by value: its work, a line's whole syntax, moves into the solution.
+solution solve(typed_equation t) {
   solution s;
   const double a = t.a.approximate;
   const double b = t.b.approximate;
   s.read_in_full = t.read;
   s.fault = t.fault;
   s.position = t.position;
-  s.work = t.work;
+  s.work = std::move(t.work);
   if (!s.read_in_full) return s;
   s.a = {t.a.value, t.a.fraction};
   s.b = {t.b.value, t.b.fraction};

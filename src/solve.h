@@ -54,4 +54,4 @@ struct solution {
 // Classifies the equation T, each coefficient taken as the exact number it
 // was written as, and finds its real roots. An equation that could not be
 // read, or a zero a, gives data_error.
-solution solve(const typed_equation& t);
+solution solve(typed_equation t);
