@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "as_gmp.h"
 #include "exact_reference.h"
 #include "graph.h"
 #include "input.h"
@@ -19,12 +20,6 @@
 #include "steps.h"
 
 namespace {
-
-mpq_class to_mpq(const rational& x) {
-  mpq_class q(mpz_class(x.numerator.str()), mpz_class(x.denominator.str()));
-  q.canonicalize();
-  return q;
-}
 
 // Whether every number of LINE is taken exactly as typed: within 700
 // significant digits and well inside the doubles' normal range, where the
@@ -83,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto as_taken = [](const mpq_class& k) {
       return k != 0 && abs(k) < mpq_class(DBL_MIN) ? mpq_class(nearest_double_of(k)) : k;
     };
-    require(to_mpq(t.a.value) == as_taken(a));
-    require(to_mpq(t.b.value) == as_taken(b));
-    require(to_mpq(t.c.value) == as_taken(c));
+    require(as_gmp(t.a.value) == as_taken(a));
+    require(as_gmp(t.b.value) == as_taken(b));
+    require(as_gmp(t.c.value) == as_taken(c));
   }
   // The work and the sketch of whatever was read.
   const solution s = solve(t);

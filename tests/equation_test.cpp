@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "as_gmp.h"
 #include "chunked_input.h"
 #include "exact_reference.h"
 #include "input.h"
@@ -22,12 +23,6 @@
 #include "solve.h"
 
 namespace {
-
-mpq_class to_mpq(const rational& x) {
-  mpq_class q(mpz_class(x.numerator.str()), mpz_class(x.denominator.str()));
-  q.canonicalize();
-  return q;
-}
 
 typed_equation read_line(const std::string& input) {
   chunked_input chunks{{input}};
@@ -326,9 +321,9 @@ TEST(EquationReader, GeneratedLinesHoldTheirPolynomial) {
     }
     const typed_equation t = read_line(p.text + "\n");
     ASSERT_TRUE(t.read) << "fault " << static_cast<int>(t.fault) << " at " << t.position;
-    ASSERT_EQ(to_mpq(t.a.value), p.value.c[2]);
-    ASSERT_EQ(to_mpq(t.b.value), p.value.c[1]);
-    ASSERT_EQ(to_mpq(t.c.value), p.value.c[0]);
+    ASSERT_EQ(as_gmp(t.a.value), p.value.c[2]);
+    ASSERT_EQ(as_gmp(t.b.value), p.value.c[1]);
+    ASSERT_EQ(as_gmp(t.c.value), p.value.c[0]);
     // Both sides, read on their own, at rational points.
     for (const mpq_class& x : points) {
       const auto v = line_evaluator::value_at(p.text, x);
@@ -387,9 +382,9 @@ TEST(EquationReader, GeneratedListsHoldTheirNumbers) {
     SCOPED_TRACE(line);
     const typed_equation t = read_line(line + "\n");
     ASSERT_TRUE(t.read);
-    ASSERT_EQ(to_mpq(t.a.value), v[0]);
-    ASSERT_EQ(to_mpq(t.b.value), v[1]);
-    ASSERT_EQ(to_mpq(t.c.value), v[2]);
+    ASSERT_EQ(as_gmp(t.a.value), v[0]);
+    ASSERT_EQ(as_gmp(t.b.value), v[1]);
+    ASSERT_EQ(as_gmp(t.c.value), v[2]);
   }
 }
 
@@ -400,7 +395,7 @@ TEST(EquationReader, ReadsTheFirstLineAndNoMore) {
   input_stream in = stream_over(chunks);
   const typed_equation t = read_equation(in);
   ASSERT_TRUE(t.read);
-  EXPECT_EQ(to_mpq(t.c.value), -1);
+  EXPECT_EQ(as_gmp(t.c.value), -1);
   EXPECT_EQ(chunks.pulls, 1u);
 }
 
@@ -411,7 +406,7 @@ TEST(EquationReader, FirstLineIsTheFirstThatHoldsAnything) {
   EXPECT_TRUE(read_line("\n(x - 1)(x - 2)\n").read);
   const typed_equation spanning = read_line("1\n-3\n2\n");
   ASSERT_TRUE(spanning.read);
-  EXPECT_EQ(to_mpq(spanning.b.value), -3);
+  EXPECT_EQ(as_gmp(spanning.b.value), -3);
   EXPECT_FALSE(read_line("1\n-3\n2x\n").read);
 }
 
