@@ -305,27 +305,35 @@ std::string onwards(const std::string& end, bool closed) {
 // a line of 80 characters before its end.
 constexpr std::size_t console_width = 79;
 
+// LABEL and WHOLE, its values exactly and rounded, on one line where that
+// fits the console or no value has an exact form; else LABEL and EXACT, the
+// values exactly, and ROUNDED on a line that goes on.
+std::string fitted(std::string_view label, const std::string& whole, const maybe_text& exact,
+                   const std::string& rounded) {
+  if (!exact || label.size() + whole.size() <= console_width) return line(label, whole);
+  return line(label, *exact) + line(text::steps::continued, rounded);
+}
+
 // LABEL, then X exactly and rounded, as chain joins them; a line wider than
 // the console goes on with the rounded value on a line of its own.
 std::string fitted_line(std::string_view label, const both_texts& x) {
-  const std::string whole = chain({x.exact, x.rounded});
-  if (!x.exact || label.size() + whole.size() <= console_width) return line(label, whole);
-  return line(label, *x.exact) + line(text::steps::continued, x.rounded);
+  return fitted(label, chain({x.exact, x.rounded}), x.exact, x.rounded);
 }
 
-// Viète's line, LABEL, the sum and the product, each exactly and rounded;
+// Viete's line, LABEL, the sum and the product, each exactly and rounded;
 // too wide for the console, it goes on with the two rounded values, in
-// that order, on a line of their own.
+// that order.
 std::string viete_lines(std::string_view label, const both_texts& sum, const both_texts& product) {
-  const std::string whole = chain({sum.exact, sum.rounded}) +
-                            std::string(text::steps::viete_product) +
-                            chain({product.exact, product.rounded});
-  if ((!sum.exact && !product.exact) || label.size() + whole.size() <= console_width) {
-    return line(label, whole);
+  const std::string product_label(text::steps::viete_product);
+  maybe_text exact;
+  if (sum.exact || product.exact) {
+    exact =
+        sum.exact.value_or(sum.rounded) + product_label + product.exact.value_or(product.rounded);
   }
-  return line(label, sum.exact.value_or(sum.rounded) + std::string(text::steps::viete_product) +
-                         product.exact.value_or(product.rounded)) +
-         line(text::steps::continued, sum.rounded + ", " + product.rounded);
+  return fitted(
+      label,
+      chain({sum.exact, sum.rounded}) + product_label + chain({product.exact, product.rounded}),
+      exact, sum.rounded + ", " + product.rounded);
 }
 
 // The rest of the function's chapter: Viète's formulas where there are
