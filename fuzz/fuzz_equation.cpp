@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(as_gmp(t.c.value) == as_taken(c));
   }
   // The work and the sketch of whatever was read.
-  const solution s = solve(t);
+  const solution s = solve(t, depth::work);
   const std::string work = steps(s, exponent_width::three);
   require(!work.empty() && work.back() == '\n');
   const std::string sketch = graph(s, exponent_width::three);

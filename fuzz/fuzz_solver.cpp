@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const exponent_width width = (data[0] & 0x80) != 0 ? exponent_width::two : exponent_width::three;
   pieces source{data + 1, size - 1, static_cast<std::size_t>(1 + (data[0] & 0x7F))};
   input_stream in = stream_over(source);
-  const solution s = solve(equation_of(read_coefficients(in)));
+  const solution s = solve(equation_of(read_coefficients(in)), depth::work);
   const std::string lines = report(s, width);
   std::string_view out = lines;
 

@@ -16,6 +16,7 @@
 // from the integer square root of D, never from a rounded double.
 #include "graph.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -78,11 +79,11 @@ rational step_at_least(const rational& x) {
   const int e =
       (static_cast<int>(msb(x.numerator)) - static_cast<int>(msb(x.denominator))) * 3 / 10;
   rational ten = power_of_ten_rational(e);
-  while (sign(ten - x) < 0) ten = ten * ratio(10, 1);
-  while (sign(ten * ratio(1, 10) - x) >= 0) ten = ten * ratio(1, 10);
+  while (ten < x) ten = ten * ratio(10, 1);
+  while (ten * ratio(1, 10) >= x) ten = ten * ratio(1, 10);
   // Now ten / 10 < X <= ten.
   for (const long m : {10, 12, 15, 20, 25, 30, 40, 50, 60, 80}) {
-    if (sign(ten * ratio(m, 100) - x) >= 0) return ten * ratio(m, 100);
+    if (ten * ratio(m, 100) >= x) return ten * ratio(m, 100);
   }
   return ten;
 }
@@ -103,9 +104,6 @@ bool beyond_scale(const rational& x) {
          static_cast<long>(msb(abs(x.numerator))) - static_cast<long>(msb(x.denominator)) >= 1000;
 }
 
-rational minimum(const rational& x, const rational& y) { return sign(x - y) <= 0 ? x : y; }
-rational maximum(const rational& x, const rational& y) { return sign(x - y) >= 0 ? x : y; }
-
 // The window: the centres of the first column and row, and the steps; and
 // the vertex it is drawn about.
 struct window {
@@ -117,24 +115,19 @@ struct window {
   big_int top_row;       // the multiple of y_step at the top
 };
 
-// X, a coefficient, times the scale that clears the equation's
-// denominators: an integer.
-big_int cleared(const solution& s, const rational& x) {
-  return x.numerator * (s.scale / x.denominator);
-}
-
 rational value_at(const solution& s, const rational& x) {
   return (s.a.value * x + s.b.value) * x + s.c.value;
 }
 
 std::optional<window> choose_window(const solution& s) {
-  const rational& a = s.a.value;
-  const rational p = -s.b.value / (ratio(2, 1) * a);
+  const analysis& e = s.exact;
+  const rational& p = e.p;
+  const rational& q = e.q;
   // h = √|D| / 2|A| in the cleared integers, to 16 bits below the point.
   rational h = ratio(1, 1);
-  if (s.discriminant != 0) {
-    const big_int scaled_root = floor_sqrt(abs(s.discriminant) << 32);
-    const big_int twice_a = 2 * abs(cleared(s, a));
+  if (e.discriminant != 0) {
+    const big_int scaled_root = floor_sqrt(abs(e.discriminant) << 32);
+    const big_int twice_a = 2 * abs(e.a);
     h = make_rational(scaled_root, twice_a << 16);
     if (sign(h) == 0) return std::nullopt;
   }
@@ -147,19 +140,18 @@ std::optional<window> choose_window(const solution& s) {
   // symmetric about the vertex, as the parabola is.
   const rational distance_to_axis = sign(p) < 0 ? -p : p;
   rational half_width = ratio(2, 1) * h;
-  if (sign(distance_to_axis - ratio(4, 1) * h) <= 0)
-    half_width = maximum(half_width, distance_to_axis + h * half());
+  if (distance_to_axis <= ratio(4, 1) * h)
+    half_width = std::max(half_width, distance_to_axis + h * half());
   const rational x_low = p - half_width;
   const rational x_high = p + half_width;
-  const rational q = value_at(s, p);
-  rational y_low = minimum(q, minimum(value_at(s, x_low), value_at(s, x_high)));
-  rational y_high = maximum(q, maximum(value_at(s, x_low), value_at(s, x_high)));
+  rational y_low = std::min({q, value_at(s, x_low), value_at(s, x_high)});
+  rational y_high = std::max({q, value_at(s, x_low), value_at(s, x_high)});
   // The x axis where there are zeros, or where it lies within the height.
   const rational height = y_high - y_low;
   const rational distance_to_vertex = sign(q) < 0 ? -q : q;
-  if (s.kind != outcome::no_real_roots || sign(distance_to_vertex - height) <= 0) {
-    y_low = minimum(y_low, {});
-    y_high = maximum(y_high, {});
+  if (s.kind != outcome::no_real_roots || distance_to_vertex <= height) {
+    y_low = std::min(y_low, rational{});
+    y_high = std::max(y_high, rational{});
   }
   const rational margin = (y_high - y_low) / ratio(12, 1);
   y_low = y_low - margin;
@@ -186,10 +178,9 @@ std::optional<window> choose_window(const solution& s) {
 big_int column_of_zero(const solution& s, const window& w, int sigma) {
   const big_int& u = w.x_step.numerator;
   const big_int& v = w.x_step.denominator;
-  const big_int a = cleared(s, s.a.value);
-  const big_int b = cleared(s, s.b.value);
+  const analysis& e = s.exact;
   // ((−B + σ√D)·2V + 2A·U) / 4AU, where (2V)·√D = √(4V²D).
-  return floor_of(-2 * b * v + 2 * a * u, sigma, 4 * v * v * s.discriminant, 4 * a * u) -
+  return floor_of(-2 * e.b * v + 2 * e.a * u, sigma, 4 * v * v * e.discriminant, 4 * e.a * u) -
          w.first_column;
 }
 
@@ -201,9 +192,9 @@ big_int column_of_zero(const solution& s, const window& w, int sigma) {
 big_int curve_row(const solution& s, const window& w, const big_int& k) {
   const big_int t = k * w.x_step.numerator;
   const big_int& v = w.x_step.denominator;
-  const big_int n =
-      (cleared(s, s.a.value) * t + cleared(s, s.b.value) * v) * t + cleared(s, s.c.value) * v * v;
-  const big_int d = s.scale * v * v * w.y_step.numerator;
+  const analysis& e = s.exact;
+  const big_int n = (e.a * t + e.b * v) * t + e.c * v * v;
+  const big_int d = e.scale * v * v * w.y_step.numerator;
   return floor_div(2 * n * w.y_step.denominator + d, 2 * d);
 }
 

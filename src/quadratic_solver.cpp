@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
 
   write_text(con, text::prompt);
   input_stream in{read_standard_input};
-  const solution s = solve(read_equation(in));
+  const solution s =
+      solve(read_equation(in), asked.steps || asked.graph ? depth::work : depth::answer);
   const exponent_width width = exponent_width_from_environment();
   // --steps shows the work that leads to the result, the result within it;
   // --graph a sketch of the parabola after it.

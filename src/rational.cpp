@@ -126,6 +126,13 @@ bool operator==(const rational& x, const rational& y) {
   return x.numerator == y.numerator && x.denominator == y.denominator;
 }
 
+// Across the positive denominators: x < y where xn·yd < yn·xd.
+std::strong_ordering operator<=>(const rational& x, const rational& y) {
+  const int order = (x.numerator * y.denominator).compare(y.numerator * x.denominator);
+  if (order < 0) return std::strong_ordering::less;
+  return order > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+}
+
 int sign(const rational& x) { return x.numerator.sign(); }
 
 bool is_integer(const rational& x) { return x.denominator == 1; }

@@ -1,6 +1,7 @@
 // Exact rationals, and the square roots of rationals in simplest radical form.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 
@@ -30,6 +31,7 @@ rational operator*(const rational& x, const rational& y);
 // Y is not zero.
 rational operator/(const rational& x, const rational& y);
 bool operator==(const rational& x, const rational& y);
+std::strong_ordering operator<=>(const rational& x, const rational& y);
 
 int sign(const rational& x);
 bool is_integer(const rational& x);

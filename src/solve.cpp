@@ -52,6 +52,43 @@ integer_equation cleared(const rational& a, const rational& b, const rational& c
           c.numerator * (scale / c.denominator), scale};
 }
 
+rational times(long n, const rational& x) { return make_rational(n, 1) * x; }
+
+// The rationals of the analysis that the work and the sketch show, from the
+// coefficients and D.
+void analyse(const solution& s, analysis& e) {
+  const rational& a = s.a.value;
+  const rational& b = s.b.value;
+  const rational& c = s.c.value;
+  e.delta = make_rational(e.discriminant, e.scale * e.scale);
+  e.b_squared = b * b;
+  e.four_ac = times(4, a * c);
+  e.twice_a = times(2, a);
+  e.p = -b / e.twice_a;
+  e.q = -e.delta / times(4, a);
+  e.sum = -b / a;
+  e.product = c / a;
+}
+
+// √delta = √D / scale, rounded once, and where it has one its simplest
+// radical form: where delta's parts can be factored, and else where D is a
+// perfect square, so that delta is the square of a rational. The roots
+// follow from it exactly.
+void analyse_square_root(analysis& e) {
+  e.sqrt_delta_rounded = round_square_root(e.discriminant, 64, [&](const big_int& m, unsigned k) {
+    return printed_ratio(m, e.scale << k);
+  });
+  e.sqrt_delta = simplest_square_root(e.delta);
+  if (!e.sqrt_delta) {
+    if (const auto root = exact_square_root(e.discriminant))
+      e.sqrt_delta = make_surd(make_rational(*root, e.scale), {}, 1);
+  }
+  if (!e.sqrt_delta) return;
+  const rational over_twice_a = make_rational(1, 1) / e.twice_a;
+  e.x1 = e.p + -over_twice_a * *e.sqrt_delta;
+  e.x2 = e.p + over_twice_a * *e.sqrt_delta;
+}
+
 double with_sign(double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
 
 // A positive magnitude N / D rounded for both uses: to the nearest double,
@@ -106,7 +143,7 @@ root_pair root_magnitudes(const integer_equation& e, const big_int& d) {
 }  // namespace
 
 // T by value: its work, a line's whole syntax, moves into the solution.
-solution solve(typed_equation t) {
+solution solve(typed_equation t, depth wanted) {
   solution s;
   const double a = t.a.approximate;
   const double b = t.b.approximate;
@@ -125,8 +162,12 @@ solution solve(typed_equation t) {
   // that fraction, where it needs it; the roots need only D.
   const integer_equation e = cleared(s.a.value, s.b.value, s.c.value);
   const big_int d = e.b * e.b - 4 * e.a * e.c;
-  s.discriminant = d;
-  s.scale = e.scale;
+  s.exact.a = e.a;
+  s.exact.b = e.b;
+  s.exact.c = e.c;
+  s.exact.scale = e.scale;
+  s.exact.discriminant = d;
+  if (wanted == depth::work) analyse(s, s.exact);
 
   // Step 2: classify by the exact sign.
   if (d < 0) {
@@ -155,5 +196,6 @@ solution solve(typed_equation t) {
   // t = −B − √D when B ≥ 0: then t / 2A is x1. Otherwise it is x2.
   s.x1 = t_negative ? far : near;
   s.x2 = t_negative ? near : far;
+  if (wanted == depth::work) analyse_square_root(s.exact);
   return s;
 }

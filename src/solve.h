@@ -29,17 +29,44 @@ struct exact_coefficient {
   bool fraction = false;
 };
 
+// The exact analysis of an equation with a nonzero a: the equation cleared
+// of its denominators, A·x² + B·x + C = 0 where A = a·SCALE and so on are
+// integers, its discriminant D = B² − 4AC, so that delta = b² − 4ac is
+// D / SCALE², and what the work and the sketch show of it, each value exact.
+// The answer needs only the integers; the rationals after them are set where
+// the work is asked for, as the sketch needs them too.
+struct analysis {
+  big_int a;
+  big_int b;
+  big_int c;
+  big_int scale = 1;
+  big_int discriminant;
+  rational delta;
+  rational b_squared;  // b², and 4ac, the parts of delta
+  rational four_ac;
+  rational twice_a;  // 2a, the formulas' denominator
+  rational p;        // −b / 2a: the axis, the vertex's x and the double root
+  rational q;        // −delta / 4a: the vertex's y
+  rational sum;      // x1 + x2 = −b / a
+  rational product;  // x1·x2 = c / a
+  // Where delta > 0: √delta rounded once, and
+  // where it has one its simplest radical form F√S, and with it the roots
+  // (−b ∓ √delta) / 2a exactly, in Q(√S).
+  printed_number sqrt_delta_rounded;
+  std::optional<quadratic_surd> sqrt_delta;
+  std::optional<quadratic_surd> x1;
+  std::optional<quadratic_surd> x2;
+};
+
 struct solution {
   outcome kind = outcome::data_error;
   root x1;  // the root (-b - √(b² - 4ac)) / 2a
   root x2;  // the root (-b + √(b² - 4ac)) / 2a
   root x0;  // the double root -b / 2a
 
-  // The exact analysis behind it, which the work shows. Each coefficient
-  // is the exact number it was written as (input.h's exact_value), and the
-  // discriminant b² − 4ac is DISCRIMINANT / SCALE², exactly, where the
-  // coefficients times SCALE are integers: all set unless KIND is
-  // data_error, and the coefficients also where the data error is a zero a.
+  // What was read: each coefficient the exact number it was written as
+  // (input.h's exact_value), set unless KIND is data_error, and also where
+  // the data error is a zero a.
   bool read_in_full = false;            // all three were read, so a data error means a zero a
   line_fault fault = line_fault::none;  // else why not, and at which character
   std::size_t position = 0;
@@ -47,11 +74,15 @@ struct solution {
   exact_coefficient a;
   exact_coefficient b;
   exact_coefficient c;
-  big_int discriminant;
-  big_int scale = 1;
+  // Set unless KIND is data_error.
+  analysis exact;
 };
 
+// How far solve goes: to the answer, or on to the forms that the work
+// writes, whose √delta in simplest radical form can cost a factoring.
+enum class depth { answer, work };
+
 // Classifies the equation T, each coefficient taken as the exact number it
-// was written as, and finds its real roots. An equation that could not be
-// read, or a zero a, gives data_error.
-solution solve(typed_equation t);
+// was written as, finds its real roots and analyses it exactly, to DEPTH.
+// An equation that could not be read, or a zero a, gives data_error.
+solution solve(typed_equation t, depth d);

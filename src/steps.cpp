@@ -53,11 +53,11 @@ std::string line(std::string_view label, const std::string& value) {
   return std::string(label) + value + "\n";
 }
 
-// What every line of the work needs: the solution, how its numbers are
-// written, and the exponent width.
+// What every line of the work needs: the solution and its analysis, how
+// its numbers are written, and the exponent width.
 struct work {
   const solution& s;
-  rational delta;  // b² − 4ac
+  const analysis& e;
   notation n;
   exponent_width width;
 };
@@ -98,17 +98,14 @@ std::string as_base(const std::string& x) {
   return x.find('e') != std::string::npos ? "(" + x + ")" : in_product(x);
 }
 
-rational times(long n, const rational& x) { return make_rational(n, 1) * x; }
-
 std::string delta_line(const work& w) {
   const solution& s = w.s;
   const maybe_text a = typed_exactly(s.a, w.width);
   const maybe_text b = typed_exactly(s.b, w.width);
   const maybe_text c = typed_exactly(s.c, w.width);
-  const rational four_ac = times(4, s.a.value * s.c.value);
-  const maybe_text b_squared = exact(w, s.b.value * s.b.value);
-  const maybe_text four_ac_text = exact(w, four_ac);
-  const maybe_text delta = exact(w, w.delta);
+  const maybe_text b_squared = exact(w, w.e.b_squared);
+  const maybe_text four_ac_text = exact(w, w.e.four_ac);
+  const maybe_text delta = exact(w, w.e.delta);
   maybe_text substituted;
   if (a && b && c && b_squared && four_ac_text && delta) {
     // b² − 4ac with the signs folded: 4 - (-16) is 4 + 16.
@@ -116,70 +113,45 @@ std::string delta_line(const work& w) {
                   *b_squared + (is_negative(*four_ac_text) ? " + " : " - ") +
                   magnitude(*four_ac_text);
   }
-  return line(text::steps::delta, chain({substituted, delta, rounded_text(w.delta, w.width)}));
+  return line(text::steps::delta, chain({substituted, delta, rounded_text(w.e.delta, w.width)}));
 }
 
-// √delta for a positive delta in simplest radical form: where delta's parts
-// can be factored, and else where delta = D / scale² is the square of a
-// rational, as D is then a perfect square.
-std::optional<quadratic_surd> root_of_delta(const solution& s, const rational& delta) {
-  if (auto simplest = simplest_square_root(delta)) return simplest;
-  if (const auto root = exact_square_root(s.discriminant))
-    return make_surd(make_rational(*root, s.scale), {}, 1);
-  return std::nullopt;
-}
-
-// √delta = √D / scale rounded once: narrowed until both ends of its
-// interval round alike.
-std::string rounded_square_root(const solution& s, exponent_width width) {
-  const printed_number root = round_square_root(
-      s.discriminant, 64,
-      [&](const big_int& m, unsigned k) { return printed_ratio(m, s.scale << k); });
-  return format_printed(root, width);
-}
-
-std::string square_root_line(const work& w, const std::optional<quadratic_surd>& root) {
-  const maybe_text delta = exact(w, w.delta);
-  const maybe_text simplest = root ? surd_text(*root, w.n, w.width) : std::nullopt;
+std::string square_root_line(const work& w) {
+  const maybe_text delta = exact(w, w.e.delta);
+  const maybe_text simplest =
+      w.e.sqrt_delta ? surd_text(*w.e.sqrt_delta, w.n, w.width) : std::nullopt;
   maybe_text under;
   if (delta && simplest) under = "sqrt(" + *delta + ")";
   return line(text::steps::square_root,
-              chain({under, simplest, rounded_square_root(w.s, w.width)}));
+              chain({under, simplest, format_printed(w.e.sqrt_delta_rounded, w.width)}));
 }
 
-// The root (−b + SIGMA·√delta) / 2a, exactly.
-quadratic_surd root_of(const solution& s, const quadratic_surd& sqrt_delta, int sigma) {
-  const rational twice_a = times(2, s.a.value);
-  return -s.b.value / twice_a + make_rational(sigma, 1) / twice_a * sqrt_delta;
-}
-
-// The line of the root (−b + SIGMA·√delta) / 2a that the result line shows as
-// PRINTED, given √delta where it has an exact form.
-std::string root_line(const work& w, std::string_view label,
-                      const std::optional<quadratic_surd>& sqrt_delta, int sigma,
-                      const root& printed) {
+// The line of the root (−b + SIGMA·√delta) / 2a, X exactly, that the result
+// line shows as PRINTED, where √delta has an exact form.
+std::string root_line(const work& w, std::string_view label, const std::optional<quadratic_surd>& x,
+                      int sigma, const root& printed) {
   const std::string last = format_printed(printed.printed, w.width);
-  if (!sqrt_delta) return line(label, last);
+  if (!w.e.sqrt_delta || !x) return line(label, last);
   const maybe_text minus_b = exact(w, -w.s.b.value);
-  const maybe_text twice_a = exact(w, times(2, w.s.a.value));
-  const maybe_text root_text = surd_text(*sqrt_delta, w.n, w.width);
-  const quadratic_surd x = root_of(w.s, *sqrt_delta, sigma);
-  const maybe_text value = surd_text(x, w.n, w.width);
+  const maybe_text twice_a = exact(w, w.e.twice_a);
+  const maybe_text root_text = surd_text(*w.e.sqrt_delta, w.n, w.width);
+  const maybe_text value = surd_text(*x, w.n, w.width);
   if (!minus_b || !twice_a || !root_text || !value) return line(label, last);
   const std::string numerator = "(" + *minus_b + (sigma < 0 ? " - " : " + ") + *root_text + ")";
   const std::string divisor = in_product(*twice_a);
   // A zero root is what its result line says, with the formulas' sign; one
   // already in lowest terms is not written twice.
   maybe_text simplest = value;
-  if (sign(x.rational_part) == 0 && x.radicand == 1) simplest.reset();
+  if (sign(x->rational_part) == 0 && x->radicand == 1) simplest.reset();
   if (*value == numerator + "/" + divisor) simplest.reset();
   return line(label, chain({numerator + " / " + divisor, simplest, last}));
 }
 
-std::string double_root_line(const work& w, const rational& x0) {
+std::string double_root_line(const work& w) {
+  const rational& x0 = w.e.p;
   const std::string last = format_printed(w.s.x0.printed, w.width);
   const maybe_text minus_b = exact(w, -w.s.b.value);
-  const maybe_text twice_a = exact(w, times(2, w.s.a.value));
+  const maybe_text twice_a = exact(w, w.e.twice_a);
   const maybe_text value = exact(w, x0);
   if (!minus_b || !twice_a || !value) return line(text::steps::x0, last);
   const std::string substituted = *minus_b + " / " + in_product(*twice_a);
@@ -208,7 +180,9 @@ std::string exact_or_rounded(const work& w, const rational& x) {
 }
 
 // A(x − P)² + Q, or Ax² + Q when P is zero.
-std::string canonical_form(const work& w, const rational& p, const rational& q) {
+std::string canonical_form(const work& w) {
+  const rational& p = w.e.p;
+  const rational& q = w.e.q;
   const std::string a = typed_text(w.s.a, w.width);
   std::string out = sign(p) == 0 ? coefficient(a, true) + "x^2"
                                  : coefficient(a, false) + factor(exact_or_rounded(w, p)) + "^2";
@@ -238,18 +212,17 @@ maybe_text root_factor(const work& w, const std::optional<quadratic_surd>& x, co
 
 // A(x − X1)(x − X2), a bare x factor first, or A(x − X0)²; nothing where a
 // root has no factor to write.
-maybe_text factored_form(const work& w, const std::optional<quadratic_surd>& sqrt_delta) {
+maybe_text factored_form(const work& w) {
   const solution& s = w.s;
   const std::string a = typed_text(s.a, w.width);
   if (s.kind == outcome::double_root) {
-    const maybe_text f = root_factor(w, make_surd(-s.b.value / times(2, s.a.value), {}, 1), s.x0);
+    const maybe_text f = root_factor(w, make_surd(w.e.p, {}, 1), s.x0);
     if (!f) return std::nullopt;
     if (*f == "x") return coefficient(a, true) + "x^2";
     return coefficient(a, false) + *f + "^2";
   }
-  if (!sqrt_delta) return std::nullopt;
-  maybe_text f1 = root_factor(w, root_of(s, *sqrt_delta, -1), s.x1);
-  maybe_text f2 = root_factor(w, root_of(s, *sqrt_delta, 1), s.x2);
+  maybe_text f1 = root_factor(w, w.e.x1, s.x1);
+  maybe_text f2 = root_factor(w, w.e.x2, s.x2);
   if (!f1 || !f2) return std::nullopt;
   if (*f2 == "x") std::swap(f1, f2);
   return coefficient(a, *f1 == "x") + *f1 + *f2;
@@ -266,17 +239,17 @@ both_texts both(const work& w, const rational& x) {
   return {exact(w, x), rounded_text(x, w.width)};
 }
 
-// The root (−b + SIGMA·√delta) / 2a that the result line shows as PRINTED
-// and names NAME: exactly where √delta and the root are short, and as
+// The root X that the result line shows as PRINTED and names NAME:
+// exactly where it is known and short, and as
 // printed, though a zero as "0", an end of an interval having no sign, and
 // one beyond the doubles by its name, as an interval that ends at inf
 // would say what is not so.
-both_texts root_texts(const work& w, const std::optional<quadratic_surd>& sqrt_delta, int sigma,
-                      const root& printed, const char* name) {
+both_texts root_texts(const work& w, const std::optional<quadratic_surd>& x, const root& printed,
+                      const char* name) {
   both_texts out{std::nullopt, format_printed(printed.printed, w.width)};
   if (printed.printed.infinite) out.rounded = name;
   if (!printed.printed.infinite && printed.printed.digits == 0) out.rounded = "0";
-  if (sqrt_delta) out.exact = surd_text(root_of(w.s, *sqrt_delta, sigma), w.n, w.width);
+  if (x) out.exact = surd_text(*x, w.n, w.width);
   return out;
 }
 
@@ -340,24 +313,23 @@ std::string viete_lines(std::string_view label, const both_texts& sum, const bot
 // roots, the axis, where the graph meets the y axis, the set of values,
 // where the function falls and rises, and where it is positive and
 // negative, each set from left to right.
-std::string chapter(const work& w, const rational& p, const rational& q,
-                    const std::optional<quadratic_surd>& sqrt_delta) {
+std::string chapter(const work& w) {
   const solution& s = w.s;
   const bool upward = sign(s.a.value) > 0;
   std::string out;
   if (s.kind != outcome::no_real_roots) {
-    const both_texts sum = both(w, -s.b.value / s.a.value);
-    const both_texts product = both(w, s.c.value / s.a.value);
+    const both_texts sum = both(w, w.e.sum);
+    const both_texts product = both(w, w.e.product);
     out +=
         viete_lines(s.kind == outcome::double_root ? text::steps::viete_double : text::steps::viete,
                     sum, product);
   }
-  const both_texts axis = both(w, p);
+  const both_texts axis = both(w, w.e.p);
   out += fitted_line(text::steps::axis, axis);
   out += fitted_line(
       text::steps::y_intercept,
       written(both(w, s.c.value), [](const std::string& y) { return "(0, " + y + ")"; }));
-  out += fitted_line(text::steps::value_set, written(both(w, q), [&](const std::string& y) {
+  out += fitted_line(text::steps::value_set, written(both(w, w.e.q), [&](const std::string& y) {
                        return upward ? onwards(y, true) : up_to(y, true);
                      }));
   const auto left = written(axis, [](const std::string& x) { return up_to(x, true); });
@@ -368,8 +340,8 @@ std::string chapter(const work& w, const rational& p, const rational& q,
   switch (s.kind) {
     case outcome::two_roots: {
       // x1 is the smaller root where a > 0, the larger where a < 0.
-      const both_texts smaller = root_texts(w, sqrt_delta, -1, s.x1, "x1");
-      const both_texts larger = root_texts(w, sqrt_delta, 1, s.x2, "x2");
+      const both_texts smaller = root_texts(w, w.e.x1, s.x1, "x1");
+      const both_texts larger = root_texts(w, w.e.x2, s.x2, "x2");
       const both_texts& first = upward ? smaller : larger;
       const both_texts& last = upward ? larger : smaller;
       const auto outside = written(first, last, [](const std::string& x, const std::string& y) {
@@ -486,7 +458,7 @@ std::string steps(const solution& s, exponent_width width) {
     }
     return out;
   }
-  const work w{s, make_rational(s.discriminant, s.scale * s.scale), notation_of(s), width};
+  const work w{s, s.exact, notation_of(s), width};
   std::string out = equation_work_lines(s, width);
   out += text::steps::coefficients;
   out += typed_text(s.a, width);
@@ -496,18 +468,14 @@ std::string steps(const solution& s, exponent_width width) {
   out += typed_text(s.c, width) + "\n";
   out += delta_line(w);
 
-  const rational p = -s.b.value / times(2, s.a.value);
-  const rational q = -w.delta / times(4, s.a.value);
-  const std::optional<quadratic_surd> sqrt_delta =
-      s.kind == outcome::two_roots ? root_of_delta(s, w.delta) : std::nullopt;
   switch (s.kind) {
     case outcome::two_roots:
-      out += square_root_line(w, sqrt_delta);
-      out += root_line(w, text::steps::x1, sqrt_delta, -1, s.x1);
-      out += root_line(w, text::steps::x2, sqrt_delta, 1, s.x2);
+      out += square_root_line(w);
+      out += root_line(w, text::steps::x1, s.exact.x1, -1, s.x1);
+      out += root_line(w, text::steps::x2, s.exact.x2, 1, s.x2);
       break;
     case outcome::double_root:
-      out += double_root_line(w, p);
+      out += double_root_line(w);
       break;
     case outcome::no_real_roots:
     case outcome::data_error:
@@ -515,21 +483,21 @@ std::string steps(const solution& s, exponent_width width) {
       break;
   }
 
-  const std::string p_rounded = rounded_text(p, width);
-  const std::string q_rounded = rounded_text(q, width);
-  const maybe_text p_exact = exact(w, p);
-  const maybe_text q_exact = exact(w, q);
+  const std::string p_rounded = rounded_text(s.exact.p, width);
+  const std::string q_rounded = rounded_text(s.exact.q, width);
+  const maybe_text p_exact = exact(w, s.exact.p);
+  const maybe_text q_exact = exact(w, s.exact.q);
   out += line(text::steps::p, chain({p_exact, p_rounded}));
   out += line(text::steps::q, chain({q_exact, q_rounded}));
   const maybe_text vertex =
       p_exact && q_exact ? maybe_text("(" + *p_exact + ", " + *q_exact + ")") : std::nullopt;
   out += line(text::steps::vertex, chain({vertex, "(" + p_rounded + ", " + q_rounded + ")"}));
   out += line(text::steps::general_form, general_form(w));
-  out += line(text::steps::canonical_form, canonical_form(w, p, q));
+  out += line(text::steps::canonical_form, canonical_form(w));
   if (s.kind == outcome::no_real_roots) {
     out += line(text::steps::no_factored_form, "");
-  } else if (const maybe_text form = factored_form(w, sqrt_delta)) {
+  } else if (const maybe_text form = factored_form(w)) {
     out += line(text::steps::factored_form, *form);
   }
-  return out + chapter(w, p, q, sqrt_delta);
+  return out + chapter(w);
 }

@@ -331,7 +331,7 @@ TEST(EquationReader, GeneratedLinesHoldTheirPolynomial) {
       ASSERT_EQ(*v, at(p.value, x));
     }
     // The answer, as for three typed numbers.
-    const solution s = solve(t);
+    const solution s = solve(t, depth::answer);
     const mpq_class& a = p.value.c[2];
     const mpq_class& b = p.value.c[1];
     const mpq_class& c = p.value.c[0];

@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "as_gmp.h"
 #include "chunked_input.h"
 #include "exact_reference.h"
 #include "format_number.h"
@@ -95,7 +97,7 @@ void check_against(const triple& t, const mpq_class& a, const mpq_class& b, cons
   SCOPED_TRACE(describe(t));
   const coefficients k = read_triple(t);
   ASSERT_EQ(k.error, read_error::none);
-  const solution s = solve(equation_of(k));
+  const solution s = solve(equation_of(k), depth::answer);
   const solution old = textbook(k);
   ++stats.cases;
   if (sgn(a) == 0) {
@@ -384,7 +386,7 @@ TEST(SolveSigns, ZeroRootsTakeTheSignsOfTheFormulas) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(describe(r.t));
-    const solution s = solve(equation_of(read_triple(r.t)));
+    const solution s = solve(equation_of(read_triple(r.t)), depth::answer);
     ASSERT_EQ(s.kind, r.kind);
     const root& first = r.kind == outcome::double_root ? s.x0 : s.x1;
     EXPECT_EQ(first.value, r.first);
@@ -402,7 +404,7 @@ TEST(SolveSigns, ReadingFailuresAndZeroAAreDataErrors) {
   for (const triple& t : {triple{"0", "5", "1"}, triple{"-0", "1", "1"}, triple{"1e-400", "1", "1"},
                           triple{"1", "x", "1"}, triple{"1", "1", "1e400"}}) {
     SCOPED_TRACE(describe(t));
-    EXPECT_EQ(solve(equation_of(read_triple(t))).kind, outcome::data_error);
+    EXPECT_EQ(solve(equation_of(read_triple(t)), depth::answer).kind, outcome::data_error);
   }
 }
 
@@ -440,7 +442,7 @@ TEST(SolvePrinting, SixDigitTiesRoundOnceToEven) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(describe(r.t));
-    const solution s = solve(equation_of(read_triple(r.t)));
+    const solution s = solve(equation_of(read_triple(r.t)), depth::answer);
     if (*r.x2 == '\0') {
       ASSERT_EQ(s.kind, outcome::double_root);
       EXPECT_EQ(format_printed(s.x0.printed, exponent_width::three), r.x1);
@@ -518,6 +520,171 @@ TEST(SolveAsTyped, RandomSampleAgainstTheReference) {
     check_typed({short_decimal(random, exponent(random)), short_decimal(random, exponent(random)),
                  short_decimal(random, exponent(random))},
                 stats);
+    if (HasFailure()) return;
+  }
+}
+
+// The exact analysis that the work and the sketch write, against GMP: the
+// cleared equation, delta and its parts, the vertex, Viete's sum and
+// product, √delta rounded once and in simplest radical form, and the
+// roots as exact surds, each from the coefficients as typed.
+
+mpz_class as_gmp(const big_int& n) { return mpz_class(n.str()); }
+
+mpq_class over(const mpz_class& n, const mpz_class& d) {
+  mpq_class q(n, d);
+  q.canonicalize();
+  return q;
+}
+
+bool is_square(const mpz_class& n) { return n >= 0 && mpz_perfect_square_p(n.get_mpz_t()) != 0; }
+
+// Whether S > 0 has no square factor k² > 1: k itself lies at most at the
+// cube root of S, or else S / k² does, and S over that is a square.
+bool squarefree(const mpz_class& s) {
+  for (mpz_class d = 1; d * d * d <= s; ++d) {
+    if (d > 1 && s % (d * d) == 0) return false;
+    if (s % d == 0 && s / d > 1 && is_square(s / d)) return false;
+  }
+  return !is_square(s) || s == 1;
+}
+
+// R + F√S as GMP's parts.
+struct surd_parts {
+  mpq_class r;
+  mpq_class f;
+  mpz_class s;
+};
+
+surd_parts parts(const quadratic_surd& x) {
+  return {as_gmp(x.rational_part), as_gmp(x.root_part), as_gmp(x.radicand)};
+}
+
+// The analysis of A B C, with RADICAND the squarefree part that √delta must
+// show (1 for a rational root, 0 where none is expected or it is left out).
+void check_analysis(const triple& t, const std::string& radicand) {
+  SCOPED_TRACE(t.a + " " + t.b + " " + t.c);
+  const mpq_class a = typed_value(t.a);
+  const mpq_class b = typed_value(t.b);
+  const mpq_class c = typed_value(t.c);
+  const solution s = solve(equation_of(read_triple(t)), depth::work);
+  ASSERT_NE(s.kind, outcome::data_error);
+  const analysis& e = s.exact;
+  const mpz_class scale = as_gmp(e.scale);
+  EXPECT_EQ(over(as_gmp(e.a), scale), a);
+  EXPECT_EQ(over(as_gmp(e.b), scale), b);
+  EXPECT_EQ(over(as_gmp(e.c), scale), c);
+  EXPECT_EQ(as_gmp(e.discriminant), as_gmp(e.b) * as_gmp(e.b) - 4 * as_gmp(e.a) * as_gmp(e.c));
+  const mpq_class delta = b * b - 4 * a * c;
+  EXPECT_EQ(as_gmp(e.delta), delta);
+  EXPECT_EQ(as_gmp(e.b_squared), b * b);
+  EXPECT_EQ(as_gmp(e.four_ac), 4 * a * c);
+  EXPECT_EQ(as_gmp(e.twice_a), 2 * a);
+  EXPECT_EQ(as_gmp(e.p), -b / (2 * a));
+  EXPECT_EQ(as_gmp(e.q), -delta / (4 * a));
+  EXPECT_EQ(as_gmp(e.sum), -b / a);
+  EXPECT_EQ(as_gmp(e.product), c / a);
+  if (s.kind != outcome::two_roots) {
+    EXPECT_FALSE(e.sqrt_delta || e.x1 || e.x2);
+    return;
+  }
+  const printed_number& rounded = e.sqrt_delta_rounded;
+  EXPECT_FALSE(rounded.negative || rounded.infinite);
+  EXPECT_TRUE(rounds_to_six_digits(1, 0, -delta, 1, false, rounded.digits, rounded.exponent))
+      << rounded.digits << "e" << rounded.exponent;
+  ASSERT_EQ(e.sqrt_delta.has_value(), radicand != "0");
+  if (radicand == "0") return;
+  const surd_parts root = parts(*e.sqrt_delta);
+  EXPECT_EQ(root.s, mpz_class(radicand));
+  EXPECT_TRUE(squarefree(root.s));
+  if (root.s == 1) {
+    EXPECT_GT(root.r, 0);
+    EXPECT_EQ(root.r * root.r, delta);
+  } else {
+    EXPECT_EQ(root.r, 0);
+    EXPECT_GT(root.f, 0);
+    EXPECT_EQ(root.f * root.f * root.s, delta);
+  }
+  // x1 = (−b − √delta) / 2a and x2 = (−b + √delta) / 2a, both in Q(√S):
+  // each rational part −b/2a, each root part ∓ that of √delta over 2a.
+  ASSERT_TRUE(e.x1 && e.x2);
+  const mpq_class root_value_part = root.s == 1 ? root.r : root.f;
+  for (const auto& [x, sigma] : {std::pair{parts(*e.x1), -1}, std::pair{parts(*e.x2), 1}}) {
+    if (root.s == 1) {
+      EXPECT_EQ(x.s, 1);
+      EXPECT_EQ(x.r, (-b + sigma * root_value_part) / (2 * a));
+    } else {
+      EXPECT_EQ(x.s, root.s);
+      EXPECT_EQ(x.r, -b / (2 * a));
+      EXPECT_EQ(x.f, sigma * root_value_part / (2 * a));
+    }
+    // And a·x² + b·x + c = 0 in both of its parts.
+    EXPECT_EQ(a * (x.r * x.r + x.f * x.f * x.s) + b * x.r + c, 0);
+    EXPECT_EQ(2 * a * x.r * x.f + b * x.f, 0);
+  }
+}
+
+TEST(SolveAnalysis, ExactValuesAgainstTheReference) {
+  // Integers, decimals, fractions and a < 0; the radicand's square parts
+  // in the numerator and the denominator; a root of delta that is rational;
+  // radicands at the ends of what is factored: primes, semiprimes and prime
+  // squares near 10^18 and below 2^63, and the first beyond, left unfactored.
+  const struct {
+    triple t;
+    const char* radicand;
+  } cases[] = {
+      {{"1", "-3", "2"}, "1"},
+      {{"2", "-5", "2"}, "1"},
+      {{"1", "0", "-20"}, "5"},
+      {{"-1", "2", "1"}, "2"},
+      {{"3", "1", "-1"}, "13"},
+      {{"1/3", "-1", "-6"}, "1"},
+      {{"1/3", "0", "-1/4"}, "3"},
+      {{"0.5", "-2", "0.25"}, "14"},
+      {{"-0.7", "0.1", "0.35"}, "11"},
+      {{"1", "0.7", "0.1225"}, "0"},
+      {{"1", "2", "3"}, "0"},
+      {{"1/4", "0", "-999999999999999989"}, "999999999999999989"},
+      {{"1/4", "0", "-999999866000004473"}, "999999866000004473"},
+      {{"1/4", "0", "-999999874000003969"}, "1"},
+      {{"1/4", "0", "-9223372036854775783"}, "9223372036854775783"},
+      {{"1/4", "0", "-9223371873002223329"}, "9223371873002223329"},
+      {{"1/4", "0", "-9223371994482243049"}, "1"},
+      {{"1", "0", "-4/9223371994482243049"}, "1"},
+      {{"1", "0", "-4/9223372036854775783"}, "9223372036854775783"},
+      {{"1/4", "0", "-9223372036854775837"}, "0"},
+  };
+  for (const auto& c : cases) check_analysis(c.t, c.radicand);
+}
+
+TEST(SolveAnalysis, GeneratedCoefficientsAgainstTheReference) {
+  // Small integers and fractions, whose radicands are found by trial
+  // division in squarefree(); squares and square factors come up often.
+  std::mt19937_64 random(2718);
+  std::uniform_int_distribution<int> value(-60, 60);
+  std::uniform_int_distribution<int> denominator(1, 12);
+  const auto typed = [&](bool nonzero) {
+    int n = value(random);
+    while (nonzero && n == 0) n = value(random);
+    const int d = denominator(random);
+    return d == 1 ? std::to_string(n) : std::to_string(n) + "/" + std::to_string(d);
+  };
+  for (int i = 0; i < 3000; ++i) {
+    const triple t{typed(true), typed(false), typed(false)};
+    const mpq_class a = typed_value(t.a);
+    const mpq_class b = typed_value(t.b);
+    const mpq_class c = typed_value(t.c);
+    const mpq_class delta = b * b - 4 * a * c;
+    std::string radicand = "0";
+    if (delta > 0) {
+      // The squarefree part of numerator × denominator, as √(n/d) = √(nd)/d.
+      mpz_class m = delta.get_num() * delta.get_den();
+      for (mpz_class k = 2; k * k <= m; ++k) {
+        while (m % (k * k) == 0) m /= k * k;
+      }
+      radicand = m.get_str();
+    }
+    check_analysis(t, radicand);
     if (HasFailure()) return;
   }
 }

@@ -59,7 +59,7 @@ void check_work(const typed& t, bool within_limits = false,
   SCOPED_TRACE(describe(t));
   const coefficients k = read_typed(t);
   ASSERT_EQ(k.error, read_error::none);
-  const solution s = solve(equation_of(k));
+  const solution s = solve(equation_of(k), depth::work);
   const std::string work = steps(s, width);
   const work_check::equation e{typed_value(t.a), typed_value(t.b), typed_value(t.c)};
   EXPECT_EQ(work_check::check(work, report(s, width), e, width, within_limits, radicand), "")
@@ -91,7 +91,7 @@ TEST(SketchesOfTheTable, DrawAVertexNextToZero) {
   for (const typed& t :
        std::vector<typed>{{"1e10", "1e-300", "-1e10"}, {"-3e5", "1e-299", "12e5"}}) {
     SCOPED_TRACE(describe(t));
-    const solution s = solve(equation_of(read_typed(t)));
+    const solution s = solve(equation_of(read_typed(t)), depth::work);
     const std::string sketch = graph(s, exponent_width::three);
     const work_check::equation e{typed_value(t.a), typed_value(t.b), typed_value(t.c)};
     EXPECT_EQ(graph_check::check(sketch, report(s, exponent_width::three), e, false), "")
@@ -333,7 +333,7 @@ TEST(StepsOfSquareRoots, RadicandsNearTheLimit) {
                radicand.empty() ? std::nullopt : std::optional(mpz_class(radicand)));
     if (radicand.empty()) {
       const coefficients k = read_typed(t);
-      const std::string work = steps(solve(equation_of(k)), exponent_width::three);
+      const std::string work = steps(solve(equation_of(k), depth::work), exponent_width::three);
       EXPECT_NE(work.find("pierwiastek z delty = " + std::string(c.rounded) + "\n"),
                 std::string::npos)
           << testing::PrintToString(work);
@@ -347,7 +347,8 @@ TEST(StepsOfSquareRoots, RadicandsNearTheLimit) {
 TEST(StepsOfSquareRoots, SquareNumeratorOverALargeDenominator) {
   const typed t{"1/4", "0", "-1e-19"};
   check_work(t);
-  const std::string work = steps(solve(equation_of(read_typed(t))), exponent_width::three);
+  const std::string work =
+      steps(solve(equation_of(read_typed(t)), depth::work), exponent_width::three);
   EXPECT_NE(work.find("pierwiastek z delty = 3.16228e-010\n"), std::string::npos)
       << testing::PrintToString(work);
   EXPECT_EQ(work.find("sqrt"), std::string::npos) << testing::PrintToString(work);
@@ -389,7 +390,7 @@ TEST(StepsOfDataErrors, SayWhyAndNothingElse) {
   for (const auto& c : cases) {
     SCOPED_TRACE(describe(c.input));
     const coefficients k = read_typed(c.input);
-    EXPECT_EQ(steps(solve(equation_of(k)), exponent_width::three), c.expected);
+    EXPECT_EQ(steps(solve(equation_of(k), depth::work), exponent_width::three), c.expected);
   }
 }
 
