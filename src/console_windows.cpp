@@ -3,6 +3,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -65,7 +66,57 @@ void write_text(console& con, std::string_view text) {
   write_standard_output(con.write_error, text);
 }
 
-std::size_t read_standard_input(void* /*context*/, char* buffer, std::size_t size) {
+// The console's next piece of input as UTF-8, in CON's pending input. Its
+// own code page has no ² or − and may not be the one the user thinks in; its
+// wide interface gives every character as typed or pasted. As _read in text
+// mode does for a file, "\r\n" becomes "\n" and Ctrl-Z ends the input.
+void read_console(console& con) {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  std::wstring wide(1024, L'\0');
+  DWORD got = 0;
+  if (ReadConsoleW(input, wide.data(), static_cast<DWORD>(wide.size()), &got, nullptr) == 0 ||
+      got == 0) {
+    con.input_ended = true;
+    return;
+  }
+  wide.resize(got);
+  // A character split in two halves, or a line end split after its "\r",
+  // is completed from the line the console holds already.
+  while (!wide.empty() && (IS_HIGH_SURROGATE(wide.back()) || wide.back() == L'\r')) {
+    wchar_t next = 0;
+    if (ReadConsoleW(input, &next, 1, &got, nullptr) == 0 || got == 0) break;
+    wide += next;
+    if (next != L'\r' && !IS_HIGH_SURROGATE(next)) break;
+  }
+  if (const auto stop = wide.find(L'\x1A'); stop != std::wstring::npos) {
+    wide.resize(stop);
+    con.input_ended = true;
+  }
+  for (std::size_t at = wide.find(L"\r\n"); at != std::wstring::npos; at = wide.find(L"\r\n", at))
+    wide.erase(at, 1);
+  if (wide.empty()) return;
+  const int length = static_cast<int>(wide.size());
+  const int bytes =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) {
+    con.input_ended = true;
+    return;
+  }
+  const std::size_t old_size = con.pending_input.size();
+  con.pending_input.resize(old_size + static_cast<std::size_t>(bytes));
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, con.pending_input.data() + old_size, bytes,
+                      nullptr, nullptr);
+}
+
+std::size_t read_standard_input(void* context, char* buffer, std::size_t size) {
+  auto& con = *static_cast<console*>(context);
+  if (con.input_is_terminal) {
+    while (con.pending_input.empty() && !con.input_ended) read_console(con);
+    const std::size_t n = std::min(size, con.pending_input.size());
+    con.pending_input.copy(buffer, n);
+    con.pending_input.erase(0, n);
+    return n;
+  }
   // _read in text mode turns "\r\n" into "\n" and ends the input at Ctrl-Z,
   // as console users expect.
   const unsigned n = size > INT_MAX ? INT_MAX : static_cast<unsigned>(size);

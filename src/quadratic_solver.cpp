@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   }
 
   write_text(con, text::prompt);
-  input_stream in{read_standard_input};
+  input_stream in{read_standard_input, &con};
   const solution s =
       solve(read_equation(in), asked.steps || asked.graph ? depth::work : depth::answer);
   const exponent_width width = exponent_width_from_environment();

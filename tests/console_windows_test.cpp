@@ -68,6 +68,11 @@ const console_case console_cases[] = {
      "adnego x",
      "--steps"},
     {"Graph", "1 2 5", "W = (-1, 4)", "--graph"},
+    // ² and − as pasted from a web page: no console code page has both, so
+    // they reach the reader only through the console's wide interface.
+    {"PastedSquareAndMinus", "x\xC2\xB2 \xE2\x88\x92 3x + 2 = 0", "x2 = 2"},
+    {"PastedSquareAndMinusSteps", "x\xC2\xB2 \xE2\x88\x92 3x + 2 = 0", "a = 1, b = -3, c = 2",
+     "--steps"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, WindowsConsole, testing::ValuesIn(console_cases),
