@@ -90,7 +90,8 @@ std::size_t add_node(parser& p, expression_node n) {
 
 // Whether every part of P's coefficients has at most largest_value_bits.
 bool small_enough(const polynomial& value) {
-  return std::ranges::all_of(value.coefficients, [](const rational& c) {
+  const auto& parts = value.coefficients;
+  return std::all_of(parts.begin(), parts.end(), [](const rational& c) {
     return (sign(c) == 0 || msb(abs(c.numerator)) < largest_value_bits) &&
            msb(c.denominator) < largest_value_bits;
   });
@@ -397,7 +398,7 @@ typed_equation read_equation_line(std::string_view line) {
 
 bool looks_like_an_equation(std::string_view line) {
   if (line.find(squared) != std::string_view::npos) return true;
-  return std::ranges::any_of(line, [](char c) {
+  return std::any_of(line.begin(), line.end(), [](char c) {
     return is_unknown(c) || c == '=' || c == '(' || c == ')' || c == '^' || c == '*';
   });
 }

@@ -1,8 +1,8 @@
 // Exact arithmetic: big integers, and rounding their ratios to doubles.
 #include "exact.h"
 
-#include <bit>
 #include <cassert>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -19,7 +19,20 @@ int floor_log2(const big_int& n, const big_int& d) {
   return below ? e - 1 : e;
 }
 
-double from_bits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+// A double's bits and back. memcpy rather than std::bit_cast, which the
+// libc++ of Debian's Emscripten, the page's compiler, lacks; compilers turn
+// either into one move.
+double from_bits(std::uint64_t bits) {
+  double value = 0.0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+std::uint64_t bits_of(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 // floor(log10(2^E)) without floating point: exact for |E| <= 40000, which
 // holds a tenth and the ten-thousandth power of any double alike.
@@ -150,7 +163,7 @@ decimal_rounding nearest_decimal(const big_int& numerator, const big_int& denomi
 }
 
 binary_parts parts_of(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t bits = bits_of(value);
   const auto biased = static_cast<int>((bits >> mantissa_bits) & 0x7FF);
   const std::uint64_t fraction = bits & (implied_one - 1);
   if (biased == 0) return {fraction, min_quantum_exponent};

@@ -1,13 +1,11 @@
 // quadratic_solver: asks for a, b and c and prints the real roots of
 // a·x² + b·x + c = 0, then waits for a key so that a console window stays open.
+#include "answer.h"
 #include "command_line.h"
 #include "console.h"
 #include "format_number.h"
-#include "graph.h"
 #include "input.h"
-#include "report.h"
 #include "solve.h"
-#include "steps.h"
 #include "texts.h"
 #include "version.h"
 
@@ -22,13 +20,10 @@ int main(int argc, char* argv[]) {
 
   write_text(con, text::prompt);
   input_stream in{read_standard_input, &con};
-  const solution s =
-      solve(read_equation(in), asked.steps || asked.graph ? depth::work : depth::answer);
-  const exponent_width width = exponent_width_from_environment();
+  const solution s = solve(read_equation(in), depth_for(asked));
   // --steps shows the work that leads to the result, the result within it;
   // --graph a sketch of the parabola after it.
-  write_text(con, asked.steps ? steps(s, width) : report(s, width));
-  if (asked.graph) write_text(con, graph(s, width));
+  write_text(con, answer(asked, s, exponent_width_from_environment()));
 
   pause(con);
   return finish_output(con);

@@ -1,0 +1,23 @@
+// What a run prints for the equation after the prompt: the result lines or
+// the work, and the sketch, as every front end shows it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "command_line.h"
+#include "format_number.h"
+#include "solve.h"
+
+// How far ASKED needs solve to go: the work and the sketch need the whole
+// analysis, the result lines alone do not.
+depth depth_for(const request& asked);
+
+// The answer to S as ASKED: the work of --steps, the result lines within
+// it, or else the result lines alone; then the sketch of --graph. The
+// program's own texts, in Windows-1250.
+std::string answer(const request& asked, const solution& s, exponent_width width);
+
+// The answer for LINE as typed at the prompt, all of it in memory, in UTF-8
+// for a front end that shows Unicode: the page in the browser.
+std::string answer_for_line(std::string_view line, const request& asked, exponent_width width);
