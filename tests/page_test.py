@@ -1,0 +1,227 @@
+#!/usr/bin/python3
+"""The page in a real browser: Debian's headless Chromium, driven by Selenium
+through chromedriver. Each line is typed into the page's field; what the
+page shows must be, byte for byte, what the console program prints for the
+same line after its prompt, converted from Windows-1250 to UTF-8 here: the
+result lines, the work of --steps, and the sketch of --graph. The page is
+opened from file:// and from a static server on the loopback address, its
+address form and history are used, it must store nothing but the last
+equation, load nothing from elsewhere and log no error.
+
+Usage: page_test.py PAGE_DIR PROGRAM
+"""
+import functools
+import http.server
+import random
+import subprocess
+import sys
+import threading
+import urllib.parse
+from fractions import Fraction
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+PROMPT = "podaj a,b,c"
+PATIENCE_S = 20  # only ever reached when something is broken
+
+# The outcome table's kinds of line, the README's examples and the limits'
+# neighbours: three numbers, lists, decimal commas, fractions, equations in
+# every form, UTF-8 signs, data errors and faults, and large values.
+FIXED_LINES = [
+    "2 -5 2", "1 -3 1", "1 -2 -4", "1/3 -1 -6", "3x^2 - 2x = 5", "(x - 2)(x + 3) = 0", "1 2 5",
+    "1 -3 2", "-1 0 1", "3 -1 0", "1 0 -1e12", "1 2 1", "1 0 0", "1 0 1", "0 5 1", "-0 1 1",
+    "1e-400 1 1", "1 1e-400 -1", "1e308 1e308 1e308", "1 0.7 0.1225", "0.5 -2 0.25",
+    "1,-3,2", "1, -3, 2", "0,5 0,25 -1", "0,5; 0,25; -1", "1 ,2 ,3", "1,2,3",
+    "2(x - 1)^2 - 8 = 0", "x(x + 5) = -6", "0,5x^2 - 2x = 0", "1/3x^2 - x - 6 = 0",
+    "5 = x^2 + 4x", "t^2 - 5t + 6 = 0", "x\u00b2 \u2212 4 = 0", "-x^2 + 4 = 0", "x^2 - x - 2",
+    "x^3 = 1", "x^2 + 3x = x^2 + 6", "2 = 2", "(x - 1", "x = = 1", "1 x 1", "1/0 1 1",
+    "x^2 + y = 0", "1 2 x", "", "   ", "abc",
+    "1/4 0 -999999866000004473", "1/4 0 -9223372036854775837", "9 6 1", "9 -12 4",
+    "1e300 1e300 1e300", "1e-300 1 -1e300", "1 -2e10 100000000000000000001",
+]
+
+
+def decimal(rng):
+    """A short decimal with a point or a comma, or an integer."""
+    n = rng.randint(-999, 999)
+    places = rng.choice([0, 0, 1, 2])
+    if places == 0:
+        return str(n)
+    sign = "-" if n < 0 else ""
+    digits = str(abs(n)).rjust(places + 1, "0")
+    return sign + digits[:-places] + rng.choice([".", "."]) + digits[-places:]
+
+
+def generated_lines(rng, count):
+    """Lines of every kind from their own parts: three numbers, fractions,
+    lists, and equations built from the roots or the vertex they have."""
+    lines = []
+    for i in range(count):
+        kind = i % 5
+        if kind == 0:
+            lines.append(" ".join(decimal(rng) for _ in range(3)))
+        elif kind == 1:
+            parts = []
+            for _ in range(3):
+                f = Fraction(rng.randint(-40, 40), rng.randint(1, 12))
+                parts.append(f"{f.numerator}/{f.denominator}" if f.denominator != 1 else str(f))
+            lines.append(" ".join(parts))
+        elif kind == 2:
+            numbers = [decimal(rng) for _ in range(3)]
+            lines.append("; ".join(n.replace(".", ",") for n in numbers))
+        elif kind == 3:
+            a, r, s = rng.randint(-5, 5) or 1, rng.randint(-9, 9), rng.randint(-9, 9)
+            lines.append(f"{a}(x - {r})(x + {s}) = 0".replace("- -", "+ ").replace("+ -", "- "))
+        else:
+            a, p, q = rng.randint(1, 4), rng.randint(-6, 6), rng.randint(-20, 20)
+            lines.append(f"{a}(x - {p})^2 = {q}".replace("- -", "+ "))
+    return lines
+
+
+def console_answer(program, line, args):
+    """What PROGRAM prints after its prompt for LINE typed and Enter, in UTF-8."""
+    r = subprocess.run([program, *args], input=(line + "\n").encode("utf-8"),
+                       capture_output=True, check=True,
+                       env={"PATH": "/usr/bin:/bin"})
+    out = r.stdout.decode("cp1250")
+    assert out.startswith(PROMPT), out
+    return out[len(PROMPT):]
+
+
+class Page:
+    def __init__(self, driver):
+        self.driver = driver
+        self.solved = 0
+
+    def open(self, address):
+        self.driver.get(address)
+        WebDriverWait(self.driver, PATIENCE_S).until(
+            lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "yes")
+        self.solved = int(self.body().get_attribute("data-solved") or 0)
+
+    def body(self):
+        return self.driver.find_element(By.TAG_NAME, "body")
+
+    def wait_for_answer(self):
+        want = str(self.solved + 1)
+        WebDriverWait(self.driver, PATIENCE_S).until(
+            lambda d: self.body().get_attribute("data-solved") == want)
+        self.solved += 1
+
+    def type_line(self, line):
+        field = self.driver.find_element(By.ID, "equation")
+        field.clear()
+        field.send_keys(line + Keys.ENTER)
+        self.wait_for_answer()
+
+    def shown(self, box):
+        return self.driver.find_element(By.ID, box).get_attribute("textContent")
+
+
+def check_lines(page, program, lines, failures):
+    for line in lines:
+        page.type_line(line)
+        plain = console_answer(program, line, [])
+        for box, want in (("answer", plain),
+                          ("work", console_answer(program, line, ["--steps"])),
+                          ("sketch", console_answer(program, line, ["--graph"])[len(plain):])):
+            got = page.shown(box)
+            if got != want:
+                failures.append(f"{line!r}, {box}: the page shows\n{got}\nthe console prints\n{want}")
+
+
+def check_page(page, program, base, failures):
+    """The address form, history, storage, requests and the console log, at BASE."""
+    line = "2x^2-5x+2=0"
+    page.driver.get("about:blank")
+    page.open(base + "#" + urllib.parse.quote(line))
+    if page.solved != 1 or page.shown("answer") != console_answer(program, line, []):
+        failures.append(f"{base}: the address {line!r} was not solved on opening")
+    page.type_line("1 -3 2")
+    page.type_line("1 0 1")
+    page.driver.back()
+    page.wait_for_answer()
+    if page.shown("answer") != console_answer(program, "1 -3 2", []):
+        failures.append(f"{base}: back did not return to 1 -3 2")
+    field = page.driver.find_element(By.ID, "equation").get_attribute("value")
+    if field != "1 -3 2":
+        failures.append(f"{base}: back left {field!r} in the field")
+    page.driver.forward()
+    page.wait_for_answer()
+    if page.shown("answer") != console_answer(program, "1 0 1", []):
+        failures.append(f"{base}: forward did not return to 1 0 1")
+    # Opened again without an equation in its address: the last one typed.
+    page.driver.get("about:blank")
+    page.open(base)
+    field = page.driver.find_element(By.ID, "equation").get_attribute("value")
+    if field != "1 0 1":
+        failures.append(f"{base}: the last equation was not kept: {field!r}")
+    stored = page.driver.execute_script(
+        "return Object.keys(localStorage).concat(Object.keys(sessionStorage));")
+    if stored != ["equation"]:
+        failures.append(f"{base}: stored {stored}")
+    if page.driver.get_cookies():
+        failures.append(f"{base}: set cookies {page.driver.get_cookies()}")
+    origin = base.rsplit("/", 1)[0]
+    loaded = page.driver.execute_script(
+        "return performance.getEntriesByType('resource').map(e => e.name);")
+    foreign = [name for name in loaded if not (name.startswith(origin) or name.startswith("data:"))]
+    if foreign:
+        failures.append(f"{base}: loaded from elsewhere: {foreign}")
+
+
+def serve(folder):
+    """A static server for FOLDER on the loopback address; returns its address."""
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return f"http://127.0.0.1:{server.server_address[1]}/index.html"
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    folder, program = sys.argv[1], sys.argv[2]
+    options = webdriver.ChromeOptions()
+    # Root in a container has no sandbox to drop into.
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                 "--lang=pl"):
+        options.add_argument(flag)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    failures = []
+    checked = 0
+    try:
+        lines = FIXED_LINES + generated_lines(random.Random(2027), 60)
+        for base in ("file://" + folder.rstrip("/") + "/index.html", serve(folder)):
+            page = Page(driver)
+            page.open(base)
+            check_lines(page, program, lines, failures)
+            check_page(page, program, base, failures)
+            checked += len(lines)
+            errors = [e for e in driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
+            if errors:
+                failures.append(f"{base}: the browser logged {errors}")
+    finally:
+        driver.quit()
+    for f in failures[:20]:
+        print(f, file=sys.stderr)
+    print(f"page_test: {checked} lines in both modes and the sketch, "
+          f"{len(failures)} failures")
+    if checked == 0:
+        print("page_test: no line was checked", file=sys.stderr)
+        return 1
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,15 @@
+// The page's way into the solver: the text of its field, typed as at the
+// console's prompt, and the console's answer to it in UTF-8.
+#include <string>
+
+#include "answer.h"
+
+// PART 0 gives the result lines, 1 the work, 2 the result lines and the
+// sketch. The text stays until the next call: a C function cannot hand
+// JavaScript a string that it owns, so it is kept here.
+extern "C" const char* qs_answer(const char* field, int part) {
+  static std::string kept;
+  const request asked{action::solve, part == 1, part == 2};
+  kept = answer_for_line(std::string(field) + "\n", asked, exponent_width::three);
+  return kept.c_str();
+}
