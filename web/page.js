@@ -42,6 +42,8 @@
       boxes.sketch.textContent = answer(line, 2).slice(result.length);
       solved += 1;
       document.body.dataset.solved = String(solved);
+      // When each answer stood, for bench/measure-page.
+      performance.mark('answered');
       try {
         localStorage.setItem('equation', line);
       } catch (e) {
