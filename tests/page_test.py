@@ -6,7 +6,8 @@ same line after its prompt, converted from Windows-1250 to UTF-8 here: the
 result lines, the work of --steps, and the sketch of --graph. The page is
 opened from file:// and from a static server on the loopback address, its
 address form and history are used, it must store nothing but the last
-equation, load nothing from elsewhere and log no error.
+equation, load nothing from elsewhere and log no error, and its "O programie"
+names the program's version.
 
 Usage: page_test.py PAGE_DIR PROGRAM
 """
@@ -164,6 +165,12 @@ def check_page(page, program, base, failures):
         "return Object.keys(localStorage).concat(Object.keys(sessionStorage));")
     if stored != ["equation"]:
         failures.append(f"{base}: stored {stored}")
+    # "O programie" names the version that the program's --version gives.
+    version = subprocess.run([program, "--version"], capture_output=True, check=True,
+                             text=True).stdout.split()[-1]
+    about = page.driver.find_element(By.TAG_NAME, "footer").get_attribute("textContent")
+    if f"wersji {version}:" not in about or "MIT" not in about:
+        failures.append(f"{base}: O programie does not give version {version} and the licence")
     if page.driver.get_cookies():
         failures.append(f"{base}: set cookies {page.driver.get_cookies()}")
     origin = base.rsplit("/", 1)[0]
