@@ -55,6 +55,7 @@ TEST(AnswerForLine, LongerThanOnePiece) {
             "x1 = -2\nx2 = 2\n");
 }
 
+#ifdef QS_PROGRAM
 // TEXT, Windows-1250, in UTF-8 by the C library's converter.
 std::string utf8_of(const std::string& text) {
   iconv_t to_utf8 = iconv_open("UTF-8", "CP1250");
@@ -71,6 +72,8 @@ std::string utf8_of(const std::string& text) {
   out.resize(out.size() - to_left);
   return out;
 }
+
+#endif
 
 // Every mode against the built program, its output after the prompt
 // converted by iconv: the work, the chapter and the sketch with their

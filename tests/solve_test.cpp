@@ -590,7 +590,8 @@ void check_analysis(const triple& t, const std::string& radicand) {
   }
   const printed_number& rounded = e.sqrt_delta_rounded;
   EXPECT_FALSE(rounded.negative || rounded.infinite);
-  EXPECT_TRUE(rounds_to_six_digits(1, 0, -delta, 1, false, rounded.digits, rounded.exponent))
+  EXPECT_TRUE(rounds_to_six_digits(1, 0, -delta, 1, false, static_cast<long>(rounded.digits),
+                                   rounded.exponent))
       << rounded.digits << "e" << rounded.exponent;
   ASSERT_EQ(e.sqrt_delta.has_value(), radicand != "0");
   if (radicand == "0") return;
