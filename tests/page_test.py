@@ -47,14 +47,14 @@ FIXED_LINES = [
 
 
 def decimal(rng):
-    """A short decimal with a point or a comma, or an integer."""
+    """A short decimal with a decimal point or comma, or an integer."""
     n = rng.randint(-999, 999)
     places = rng.choice([0, 0, 1, 2])
     if places == 0:
         return str(n)
     sign = "-" if n < 0 else ""
     digits = str(abs(n)).rjust(places + 1, "0")
-    return sign + digits[:-places] + rng.choice([".", "."]) + digits[-places:]
+    return sign + digits[:-places] + rng.choice([".", ","]) + digits[-places:]
 
 
 def generated_lines(rng, count):
