@@ -38,9 +38,21 @@ std::string answer(const request& asked, const solution& s, exponent_width width
   return out;
 }
 
-std::string answer_for_line(std::string_view line, const request& asked, exponent_width width) {
+namespace {
+
+solution solved_line(std::string_view line, depth d) {
   memory_source source{line};
   input_stream in{read_memory, &source};
-  const solution s = solve(read_equation(in), depth_for(asked));
-  return from_windows_1250(answer(asked, s, width), charset::utf8);
+  return solve(read_equation(in), d);
+}
+
+}  // namespace
+
+std::string answer_for_line(std::string_view line, const request& asked, exponent_width width) {
+  return from_windows_1250(answer(asked, solved_line(line, depth_for(asked)), width),
+                           charset::utf8);
+}
+
+std::string sketch_for_line(std::string_view line) {
+  return graph_svg(solved_line(line, depth::work));
 }

@@ -21,3 +21,7 @@ std::string answer(const request& asked, const solution& s, exponent_width width
 // The answer for LINE as typed at the prompt, all of it in memory, in UTF-8
 // for a front end that shows Unicode: the page in the browser.
 std::string answer_for_line(std::string_view line, const request& asked, exponent_width width);
+
+// The sketch of LINE as an SVG image (graph.h's graph_svg), nothing where
+// there is no parabola to draw.
+std::string sketch_for_line(std::string_view line);

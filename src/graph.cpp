@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -214,6 +216,30 @@ std::string shown(const root& r, exponent_width width) {
   return format_printed(r.printed, width);
 }
 
+// The window's ends, exactly: ends that need more digits than an exact
+// form may have are those of columns too narrow for their place on the
+// axis to say. Within that limit an end has at most 31 characters (a
+// sign, 24 digits, a point and an exponent of three digits, as the
+// window's scale allows no more), so each line fits a console.
+struct window_ends {
+  std::string left;
+  std::string right;
+  std::string bottom;
+  std::string top;
+};
+
+std::optional<window_ends> ends_of(const window& w, exponent_width width) {
+  const auto end_text = [&](const big_int& k, const rational& step) {
+    return decimal_text(make_rational(k, 1) * step, width);
+  };
+  const auto left = end_text(w.first_column, w.x_step);
+  const auto right = end_text(w.first_column + columns - 1, w.x_step);
+  const auto bottom = end_text(w.top_row - (rows - 1), w.y_step);
+  const auto top = end_text(w.top_row, w.y_step);
+  if (!left || !right || !bottom || !top) return std::nullopt;
+  return window_ends{*left, *right, *bottom, *top};
+}
+
 // The one line that stands for a sketch whose window cannot be drawn.
 std::string refusal() { return std::string(text::graph::beyond_scale) + "\n"; }
 
@@ -226,22 +252,12 @@ std::string graph(const solution& s, exponent_width width) {
   if (!found) return refusal();
   const window& w = *found;
 
-  // The window's ends, exactly: ends that need more digits than an exact
-  // form may have are those of columns too narrow for their place on the
-  // axis to say. Within that limit an end has at most 31 characters (a
-  // sign, 24 digits, a point and an exponent of three digits, as the
-  // window's scale allows no more), so each line fits a console.
-  const auto end_text = [&](const big_int& k, const rational& step) {
-    return decimal_text(make_rational(k, 1) * step, width);
-  };
-  const auto left = end_text(w.first_column, w.x_step);
-  const auto right = end_text(w.first_column + columns - 1, w.x_step);
-  const auto bottom = end_text(w.top_row - (rows - 1), w.y_step);
-  const auto top = end_text(w.top_row, w.y_step);
-  if (!left || !right || !bottom || !top) return refusal();
-  std::string out =
-      std::string(text::graph::x_from) + *left + std::string(text::graph::to) + *right + "\n";
-  out += std::string(text::graph::y_from) + *bottom + std::string(text::graph::to) + *top + "\n";
+  const std::optional<window_ends> ends = ends_of(w, width);
+  if (!ends) return refusal();
+  std::string out = std::string(text::graph::x_from) + ends->left + std::string(text::graph::to) +
+                    ends->right + "\n";
+  out += std::string(text::graph::y_from) + ends->bottom + std::string(text::graph::to) +
+         ends->top + "\n";
 
   grid g;
   for (std::string& row : g) row.assign(columns, ' ');
@@ -275,4 +291,200 @@ std::string graph(const solution& s, exponent_width width) {
     out += ", o: x0 = " + shown(s.x0, width);
   }
   return out + "\n";
+}
+
+namespace {
+
+constexpr int column_units = 10;
+constexpr int row_units = 20;
+constexpr int svg_width = columns * column_units;
+constexpr int svg_height = rows * row_units;
+
+// A coordinate to two places, enough for a drawing of this size.
+std::string coordinate(double v) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.2f", v == 0.0 ? 0.0 : v);
+  return text.data();
+}
+
+double as_double(const rational& x) {
+  const double m = nearest_double(abs(x.numerator), x.denominator);
+  return sign(x) < 0 ? -m : m;
+}
+
+// Where the picture puts x and y: in units from its left and top edges,
+// exactly.
+rational picture_x(const window& w, const rational& x) {
+  return (x / w.x_step - make_rational(w.first_column, 1) + half()) * ratio(column_units, 1);
+}
+
+rational picture_y(const window& w, const rational& y) {
+  return (make_rational(w.top_row, 1) + half() - y / w.y_step) * ratio(row_units, 1);
+}
+
+// The parabola in the picture's units: Y = Y_V + K·(X − X_V)².
+struct picture_curve {
+  double vertex_x;
+  double vertex_y;
+  double k;
+  double at(double x) const { return vertex_y + k * (x - vertex_x) * (x - vertex_x); }
+  double slope(double x) const { return 2 * k * (x - vertex_x); }
+};
+
+// How each kind of element is painted in a file of its own; the page's
+// style sheet paints them in its colours instead.
+std::string_view paint(std::string_view what) {
+  if (what == "curve") return R"( fill="none" stroke="#1d4f91" stroke-width="2")";
+  if (what == "symmetry") return R"( stroke="#888888" stroke-dasharray="4 4")";
+  if (what == "axis" || what == "tick") return R"( stroke="currentColor")";
+  if (what == "vertex" || what == "zero" || what == "intercept") return R"( fill="#1d4f91")";
+  return R"( fill="currentColor" font-family="sans-serif" font-size="11")";
+}
+
+std::string line_element(const char* what, double x1, double y1, double x2, double y2) {
+  return std::string("<line class=\"") + what + "\"" + std::string(paint(what)) + " x1=\"" +
+         coordinate(x1) + "\" y1=\"" + coordinate(y1) + "\" x2=\"" + coordinate(x2) + "\" y2=\"" +
+         coordinate(y2) + "\"/>\n";
+}
+
+std::string text_element(const char* what, double x, double y, const std::string& text,
+                         const char* anchor) {
+  return std::string("<text class=\"") + what + "\"" + std::string(paint(what)) + " x=\"" +
+         coordinate(x) + "\" y=\"" + coordinate(y) + "\" text-anchor=\"" + anchor + "\">" + text +
+         "</text>\n";
+}
+
+std::string mark_element(const char* what, double x, double y, const std::string& label) {
+  return std::string("<circle class=\"") + what + "\"" + std::string(paint(what)) + " cx=\"" +
+         coordinate(x) + "\" cy=\"" + coordinate(y) + "\" r=\"3\"/>\n" +
+         (x > svg_width - 80
+              ? text_element("label", x - 5, y > 16 ? y - 6 : y + 14, label, "end")
+              : text_element("label", x + 5, y > 16 ? y - 6 : y + 14, label, "start"));
+}
+
+bool inside(double x, double y) { return x >= 0 && x <= svg_width && y >= 0 && y <= svg_height; }
+
+// The curve's pieces within the picture: cut where it crosses the top or
+// bottom edge and at the vertex, so that each piece is monotone and its
+// control point lies between its ends.
+std::string curve_pieces(const picture_curve& c) {
+  std::vector<double> cuts{0.0, static_cast<double>(svg_width)};
+  for (const int edge : {0, svg_height}) {
+    if (c.k == 0) break;
+    const double reach = (edge - c.vertex_y) / c.k;
+    if (reach < 0) continue;
+    for (const double x : {c.vertex_x - std::sqrt(reach), c.vertex_x + std::sqrt(reach)}) {
+      if (x > 0 && x < svg_width) cuts.push_back(x);
+    }
+  }
+  if (c.vertex_x > 0 && c.vertex_x < svg_width) cuts.push_back(c.vertex_x);
+  std::sort(cuts.begin(), cuts.end());
+  std::string out;
+  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double u = cuts[i];
+    const double v = cuts[i + 1];
+    if (v - u < 1e-9) continue;
+    const double middle = c.at((u + v) / 2);
+    if (middle < 0 || middle > svg_height) continue;
+    const auto clamp = [](double y) { return std::min(std::max(y, 0.0), double{svg_height}); };
+    const double yu = clamp(c.at(u));
+    const double yv = clamp(c.at(v));
+    out += "<path class=\"curve\"" + std::string(paint("curve")) + " d=\"M " + coordinate(u) + " " +
+           coordinate(yu) + " Q " + coordinate((u + v) / 2) + " " +
+           coordinate(clamp(yu + c.slope(u) * (v - u) / 2)) + " " + coordinate(v) + " " +
+           coordinate(yv) + "\"/>\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string graph_svg(const solution& s) {
+  const std::optional<window> found =
+      s.kind == outcome::data_error ? std::nullopt : choose_window(s);
+  if (!found) return {};
+  const window& w = *found;
+  // The page's numbers are written as the console's are by default.
+  const exponent_width width = exponent_width::three;
+  const std::optional<window_ends> ends = ends_of(w, width);
+  if (!ends) return {};
+  const analysis& e = s.exact;
+
+  std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+                    std::to_string(svg_width) + " " + std::to_string(svg_height) +
+                    "\" data-x-first=\"" + ends->left + "\" data-x-last=\"" + ends->right +
+                    "\" data-y-bottom=\"" + ends->bottom + "\" data-y-top=\"" + ends->top + "\">\n";
+  const double y_axis = as_double(picture_x(w, {}));
+  const double x_axis = as_double(picture_y(w, {}));
+  const bool y_axis_shown = y_axis >= 0 && y_axis <= svg_width;
+  const bool x_axis_shown = x_axis >= 0 && x_axis <= svg_height;
+  // Ticks at every tenth column and every fifth row, with their numbers,
+  // along the axis where it is in view and else along the edge.
+  const double tick_row = x_axis_shown ? x_axis : svg_height;
+  const double tick_column = y_axis_shown ? y_axis : 0;
+  for (big_int k = w.first_column; k < w.first_column + columns; ++k) {
+    if (k % 10 != 0) continue;
+    const rational x = make_rational(k, 1) * w.x_step;
+    const double at = as_double(picture_x(w, x));
+    out += line_element("tick", at, std::max(tick_row - 3, 0.0), at,
+                        std::min(tick_row + 3, double{svg_height}));
+    if (const auto label = decimal_text(x, width); label && k != 0) {
+      // Centred on its tick, or kept within the picture near its ends.
+      const char* anchor = at < 40 ? "start" : at > svg_width - 40 ? "end" : "middle";
+      out += text_element("number", at, tick_row > svg_height - 14 ? tick_row - 6 : tick_row + 14,
+                          *label, anchor);
+    }
+  }
+  for (big_int k = w.top_row; k > w.top_row - rows; --k) {
+    if (k % 5 != 0) continue;
+    const rational y = make_rational(k, 1) * w.y_step;
+    const double at = as_double(picture_y(w, y));
+    out += line_element("tick", std::max(tick_column - 3, 0.0), at,
+                        std::min(tick_column + 3, double{svg_width}), at);
+    if (const auto label = decimal_text(y, width); label && k != 0) {
+      const bool room_left = tick_column > 40;
+      out += text_element("number", room_left ? tick_column - 6 : tick_column + 6, at + 4, *label,
+                          room_left ? "end" : "start");
+    }
+  }
+  if (x_axis_shown) {
+    out += line_element("axis", 0, x_axis, svg_width, x_axis);
+    out += text_element("axis-name", svg_width - 4, x_axis > 16 ? x_axis - 6 : x_axis + 14, "x",
+                        "end");
+  }
+  if (y_axis_shown) {
+    out += line_element("axis", y_axis, 0, y_axis, svg_height);
+    out += y_axis > svg_width - 20 ? text_element("axis-name", y_axis - 6, 12, "y", "end")
+                                   : text_element("axis-name", y_axis + 6, 12, "y", "start");
+  }
+  const double vertex_x = as_double(picture_x(w, e.p));
+  const double vertex_y = as_double(picture_y(w, e.q));
+  if (vertex_x >= 0 && vertex_x <= svg_width) {
+    out += line_element("symmetry", vertex_x, 0, vertex_x, svg_height);
+  }
+  // Y = Y_V + K·(X − X_V)², K = −a·x_step² / y_step in the picture's units.
+  const rational k = -(e.twice_a * half()) * w.x_step * w.x_step / w.y_step *
+                     ratio(row_units, column_units * column_units);
+  out += curve_pieces({vertex_x, vertex_y, as_double(k)});
+
+  if (inside(vertex_x, vertex_y)) out += mark_element("vertex", vertex_x, vertex_y, "W");
+  if (s.kind == outcome::two_roots) {
+    // The zeros at p ± √delta / 2|a|, h of them in the picture's units.
+    const rational h_squared = e.delta / (e.twice_a * e.twice_a) / (w.x_step * w.x_step) *
+                               ratio(column_units * column_units, 1);
+    const double h = std::sqrt(as_double(h_squared));
+    const bool upward = sign(e.twice_a) > 0;
+    for (const auto& [x, name] : {std::pair{vertex_x - h, upward ? "x1" : "x2"},
+                                  std::pair{vertex_x + h, upward ? "x2" : "x1"}}) {
+      if (inside(x, x_axis)) out += mark_element("zero", x, x_axis, name);
+    }
+  } else if (s.kind == outcome::double_root && inside(vertex_x, x_axis)) {
+    out += mark_element("zero", vertex_x, x_axis, "x0");
+  }
+  const double intercept_y = as_double(picture_y(w, s.c.value));
+  if (inside(y_axis, intercept_y)) {
+    out += mark_element("intercept", y_axis, intercept_y,
+                        "(0, " + rounded_text(s.c.value, width) + ")");
+  }
+  return out + "</svg>\n";
 }

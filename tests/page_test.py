@@ -123,10 +123,51 @@ class Page:
         return self.driver.find_element(By.ID, box).get_attribute("textContent")
 
 
+# Every element of the page's picture within its view box, as the browser
+# lays it out, text included; and the link saves the same picture.
+PICTURE_CHECK = """
+const svg = document.querySelector('#picture svg');
+if (!svg) return {shown: false};
+const box = svg.viewBox.baseVal;
+const outside = [];
+for (const e of svg.querySelectorAll('line, path, circle, text')) {
+  const b = e.getBBox();
+  if (b.x < box.x - 0.5 || b.y < box.y - 0.5 || b.x + b.width > box.x + box.width + 0.5 ||
+      b.y + b.height > box.y + box.height + 0.5) outside.push(e.outerHTML);
+}
+const href = document.getElementById('save').href;
+const saved = new DOMParser().parseFromString(
+    decodeURIComponent(href.slice(href.indexOf(',') + 1)), 'image/svg+xml');
+const xml = new XMLSerializer();
+return {shown: !document.getElementById('graph').hidden, outside: outside,
+        saved: xml.serializeToString(saved.documentElement) === xml.serializeToString(svg),
+        pieces: svg.querySelectorAll('path.curve').length};
+"""
+
+
+def check_picture(page, line, sketch, failures):
+    picture = page.driver.execute_script(PICTURE_CHECK)
+    # A sketch beyond the scale is one line that says so, and has no picture.
+    drawn = sketch.count("\n") > 1
+    if picture["shown"] != drawn:
+        failures.append(f"{line!r}: the picture is {'shown' if picture['shown'] else 'missing'} "
+                        f"where the sketch is {sketch[:40]!r}")
+        return
+    if not drawn:
+        return
+    if picture["outside"]:
+        failures.append(f"{line!r}: outside the picture: {picture['outside'][:3]}")
+    if not picture["saved"]:
+        failures.append(f"{line!r}: the link saves another picture")
+    if picture["pieces"] == 0:
+        failures.append(f"{line!r}: the picture has no curve")
+
+
 def check_lines(page, program, lines, failures):
     for line in lines:
         page.type_line(line)
         plain = console_answer(program, line, [])
+        check_picture(page, line, console_answer(program, line, ["--graph"])[len(plain):], failures)
         for box, want in (("answer", plain),
                           ("work", console_answer(program, line, ["--steps"])),
                           ("sketch", console_answer(program, line, ["--graph"])[len(plain):])):

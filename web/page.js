@@ -9,6 +9,9 @@
     answer: document.getElementById('answer'),
     work: document.getElementById('work'),
     sketch: document.getElementById('sketch'),
+    graph: document.getElementById('graph'),
+    picture: document.getElementById('picture'),
+    save: document.getElementById('save'),
   };
   let solved = 0;
   loading.hidden = false;
@@ -40,6 +43,12 @@
       boxes.answer.textContent = result;
       boxes.work.textContent = answer(line, 1);
       boxes.sketch.textContent = answer(line, 2).slice(result.length);
+      // The picture is the solver's own SVG, which holds only shapes and
+      // numbers; saved, it is the same file.
+      const svg = answer(line, 3);
+      boxes.picture.innerHTML = svg;
+      boxes.graph.hidden = svg === '';
+      boxes.save.href = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
       solved += 1;
       document.body.dataset.solved = String(solved);
       // When each answer stood, for bench/measure-page.

@@ -5,11 +5,16 @@
 #include "answer.h"
 
 // PART 0 gives the result lines, 1 the work, 2 the result lines and the
-// sketch. The text stays until the next call: a C function cannot hand
-// JavaScript a string that it owns, so it is kept here.
+// sketch, 3 the sketch as SVG. The text stays until the next call: a C
+// function cannot hand JavaScript a string that it owns, so it is kept here.
 extern "C" const char* qs_answer(const char* field, int part) {
   static std::string kept;
-  const request asked{action::solve, part == 1, part == 2};
-  kept = answer_for_line(std::string(field) + "\n", asked, exponent_width::three);
+  const std::string line = std::string(field) + "\n";
+  if (part == 3) {
+    kept = sketch_for_line(line);
+  } else {
+    const request asked{action::solve, part == 1, part == 2};
+    kept = answer_for_line(line, asked, exponent_width::three);
+  }
   return kept.c_str();
 }
