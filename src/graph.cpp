@@ -295,15 +295,15 @@ std::string graph(const solution& s, exponent_width width) {
 
 namespace {
 
-constexpr int column_units = 10;
-constexpr int row_units = 20;
+constexpr long column_units = 10;
+constexpr long row_units = 20;
 constexpr int svg_width = columns * column_units;
 constexpr int svg_height = rows * row_units;
 
 // A coordinate to two places, enough for a drawing of this size.
 std::string coordinate(double v) {
   std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.2f", v == 0.0 ? 0.0 : v);
+  (void)std::snprintf(text.data(), text.size(), "%.2f", v == 0.0 ? 0.0 : v);
   return text.data();
 }
 
@@ -327,8 +327,8 @@ struct picture_curve {
   double vertex_x;
   double vertex_y;
   double k;
-  double at(double x) const { return vertex_y + k * (x - vertex_x) * (x - vertex_x); }
-  double slope(double x) const { return 2 * k * (x - vertex_x); }
+  [[nodiscard]] double at(double x) const { return vertex_y + k * (x - vertex_x) * (x - vertex_x); }
+  [[nodiscard]] double slope(double x) const { return 2 * k * (x - vertex_x); }
 };
 
 // How each kind of element is painted in a file of its own; the page's
@@ -410,7 +410,7 @@ std::string graph_svg(const solution& s) {
   if (!ends) return {};
   const analysis& e = s.exact;
 
-  std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+  std::string out = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 )" +
                     std::to_string(svg_width) + " " + std::to_string(svg_height) +
                     "\" data-x-first=\"" + ends->left + "\" data-x-last=\"" + ends->right +
                     "\" data-y-bottom=\"" + ends->bottom + "\" data-y-top=\"" + ends->top + "\">\n";
