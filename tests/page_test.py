@@ -7,12 +7,15 @@ result lines, the work of --steps, and the sketch of --graph. The page is
 opened from file:// and from a static server on the loopback address, its
 address form and history are used, it must store nothing but the last
 equation, load nothing from elsewhere and log no error, and its "O programie"
-names the program's version.
+names the program's version. Without JavaScript it says what it needs;
+printed, it gives the work and the graph. Screenshots at 360 and 1920
+pixels, light and dark, go beside the page folder, for the eye.
 
 Usage: page_test.py PAGE_DIR PROGRAM
 """
 import functools
 import http.server
+import os
 import random
 import subprocess
 import sys
@@ -222,6 +225,56 @@ def check_page(page, program, base, failures):
         failures.append(f"{base}: loaded from elsewhere: {foreign}")
 
 
+def check_without_javascript(folder, failures):
+    """Without JavaScript the page says in Polish what it needs."""
+    options = chrome_options()
+    options.add_experimental_option(
+        "prefs", {"profile.managed_default_content_settings.javascript": 2})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    try:
+        driver.get("file://" + folder.rstrip("/") + "/index.html#1%20-3%202")
+        shown = driver.find_element(By.TAG_NAME, "body").text
+        if "potrzebuje do tego JavaScriptu" not in shown:
+            failures.append(f"without JavaScript the page shows {shown[:200]!r}")
+    finally:
+        driver.quit()
+
+
+def check_print(page, failures):
+    """Printed, the page gives the work and the graph, not the field."""
+    page.type_line("2 -5 2")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        visible = page.driver.execute_script("""
+            const shown = id => getComputedStyle(document.getElementById(id)).display !== 'none';
+            return {form: shown('form'), work: shown('work'), graph: shown('graph')};""")
+    finally:
+        page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+    if visible != {"form": False, "work": True, "graph": True}:
+        failures.append(f"printed, the page shows {visible}")
+
+
+def save_screenshots(driver, base, folder):
+    """The page at a phone's and a desktop's width, light and dark, for the
+    eye: in FOLDER, named by width and scheme."""
+    os.makedirs(folder, exist_ok=True)
+    names = []
+    for scheme in ("light", "dark"):
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
+        for width in (360, 1920):
+            driver.set_window_size(width, 1400)
+            driver.get("about:blank")
+            driver.get(base + "#" + urllib.parse.quote("2x^2 - 5x + 2 = 0"))
+            WebDriverWait(driver, PATIENCE_S).until(
+                lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "yes")
+            name = os.path.join(folder, f"page-{width}-{scheme}.png")
+            driver.save_screenshot(name)
+            names.append(name)
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    return names
+
+
 def serve(folder):
     """A static server for FOLDER on the loopback address; returns its address."""
     class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -234,18 +287,22 @@ def serve(folder):
     return f"http://127.0.0.1:{server.server_address[1]}/index.html"
 
 
+def chrome_options():
+    options = webdriver.ChromeOptions()
+    # Root in a container has no sandbox to drop into.
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                 "--lang=pl", "--hide-scrollbars"):
+        options.add_argument(flag)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return options
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
     folder, program = sys.argv[1], sys.argv[2]
-    options = webdriver.ChromeOptions()
-    # Root in a container has no sandbox to drop into.
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                 "--lang=pl"):
-        options.add_argument(flag)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=chrome_options())
     failures = []
     checked = 0
     try:
@@ -256,11 +313,16 @@ def main():
             check_lines(page, program, lines, failures)
             check_page(page, program, base, failures)
             checked += len(lines)
+            check_print(page, failures)
             errors = [e for e in driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
             if errors:
                 failures.append(f"{base}: the browser logged {errors}")
+        shots = save_screenshots(driver, "file://" + folder.rstrip("/") + "/index.html",
+                                 os.path.join(os.path.dirname(folder.rstrip("/")), "screenshots"))
+        print("page_test: screenshots " + ", ".join(shots))
     finally:
         driver.quit()
+    check_without_javascript(folder, failures)
     for f in failures[:20]:
         print(f, file=sys.stderr)
     print(f"page_test: {checked} lines in both modes and the sketch, "
