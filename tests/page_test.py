@@ -254,23 +254,35 @@ def check_print(page, failures):
         failures.append(f"printed, the page shows {visible}")
 
 
+# The examples that the screenshots show, and the names they go by.
+SHOWN = [("2 -5 2", "2-5-2"), ("1 -3 1", "1-3-1"), ("1 -2 -4", "1-2-4"),
+         ("1/3 -1 -6", "third-1-6"), ("3x^2 - 2x = 5", "3x2-2x5"),
+         ("(x - 2)(x + 3) = 0", "factored"), ("1 2 5", "1-2-5")]
+
+
 def save_screenshots(driver, base, folder):
-    """The page at a phone's and a desktop's width, light and dark, for the
-    eye: in FOLDER, named by width and scheme."""
+    """The page at a phone's and a desktop's width for the eye, in FOLDER:
+    each example in the light scheme, the first also in the dark one, named
+    page-EXAMPLE-WIDTH-SCHEME.png."""
     os.makedirs(folder, exist_ok=True)
     names = []
-    for scheme in ("light", "dark"):
+    for scheme, examples in (("light", SHOWN), ("dark", SHOWN[:1])):
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
                                {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
-        for width in (360, 1920):
-            driver.set_window_size(width, 1400)
-            driver.get("about:blank")
-            driver.get(base + "#" + urllib.parse.quote("2x^2 - 5x + 2 = 0"))
-            WebDriverWait(driver, PATIENCE_S).until(
-                lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "yes")
-            name = os.path.join(folder, f"page-{width}-{scheme}.png")
-            driver.save_screenshot(name)
-            names.append(name)
+        for line, slug in examples:
+            for width in (360, 1920):
+                driver.set_window_size(width, 1400)
+                driver.get("about:blank")
+                driver.get(base + "#" + urllib.parse.quote(line))
+                WebDriverWait(driver, PATIENCE_S).until(
+                    lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready")
+                    == "yes")
+                # The whole page, however long the work.
+                height = driver.execute_script("return document.documentElement.scrollHeight;")
+                driver.set_window_size(width, height)
+                name = os.path.join(folder, f"page-{slug}-{width}-{scheme}.png")
+                driver.save_screenshot(name)
+                names.append(os.path.basename(name))
     driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
     return names
 
@@ -319,7 +331,7 @@ def main():
                 failures.append(f"{base}: the browser logged {errors}")
         shots = save_screenshots(driver, "file://" + folder.rstrip("/") + "/index.html",
                                  os.path.join(os.path.dirname(folder.rstrip("/")), "screenshots"))
-        print("page_test: screenshots " + ", ".join(shots))
+        print(f"page_test: {len(shots)} screenshots: " + ", ".join(shots))
     finally:
         driver.quit()
     check_without_javascript(folder, failures)
