@@ -319,10 +319,9 @@ void expand_into(std::vector<term>& out, char op, const part& x, bool& expanded)
 std::optional<typed_coefficient> coefficient(const rational& c, bool fraction) {
   typed_coefficient k{c, 0.0, fraction};
   if (sign(c) == 0) return k;
-  const double magnitude = nearest_double(abs(c.numerator), c.denominator);
-  if (std::isinf(magnitude)) return std::nullopt;
-  k.approximate = sign(c) < 0 ? -magnitude : magnitude;
-  if (magnitude < DBL_MIN) k.value = exact_rational(k.approximate);
+  k.approximate = nearest_double(c);
+  if (std::isinf(k.approximate)) return std::nullopt;
+  if (std::fabs(k.approximate) < DBL_MIN) k.value = exact_rational(k.approximate);
   return k;
 }
 

@@ -307,11 +307,6 @@ std::string coordinate(double v) {
   return text.data();
 }
 
-double as_double(const rational& x) {
-  const double m = nearest_double(abs(x.numerator), x.denominator);
-  return sign(x) < 0 ? -m : m;
-}
-
 // Where the picture puts x and y: in units from its left and top edges,
 // exactly.
 rational picture_x(const window& w, const rational& x) {
@@ -414,8 +409,8 @@ std::string graph_svg(const solution& s) {
                     std::to_string(svg_width) + " " + std::to_string(svg_height) +
                     "\" data-x-first=\"" + ends->left + "\" data-x-last=\"" + ends->right +
                     "\" data-y-bottom=\"" + ends->bottom + "\" data-y-top=\"" + ends->top + "\">\n";
-  const double y_axis = as_double(picture_x(w, {}));
-  const double x_axis = as_double(picture_y(w, {}));
+  const double y_axis = nearest_double(picture_x(w, {}));
+  const double x_axis = nearest_double(picture_y(w, {}));
   const bool y_axis_shown = y_axis >= 0 && y_axis <= svg_width;
   const bool x_axis_shown = x_axis >= 0 && x_axis <= svg_height;
   // Ticks at every tenth column and every fifth row, with their numbers,
@@ -425,7 +420,7 @@ std::string graph_svg(const solution& s) {
   for (big_int k = w.first_column; k < w.first_column + columns; ++k) {
     if (k % 10 != 0) continue;
     const rational x = make_rational(k, 1) * w.x_step;
-    const double at = as_double(picture_x(w, x));
+    const double at = nearest_double(picture_x(w, x));
     out += line_element("tick", at, std::max(tick_row - 3, 0.0), at,
                         std::min(tick_row + 3, double{svg_height}));
     if (const auto label = decimal_text(x, width); label && k != 0) {
@@ -438,7 +433,7 @@ std::string graph_svg(const solution& s) {
   for (big_int k = w.top_row; k > w.top_row - rows; --k) {
     if (k % 5 != 0) continue;
     const rational y = make_rational(k, 1) * w.y_step;
-    const double at = as_double(picture_y(w, y));
+    const double at = nearest_double(picture_y(w, y));
     out += line_element("tick", std::max(tick_column - 3, 0.0), at,
                         std::min(tick_column + 3, double{svg_width}), at);
     if (const auto label = decimal_text(y, width); label && k != 0) {
@@ -457,22 +452,22 @@ std::string graph_svg(const solution& s) {
     out += y_axis > svg_width - 20 ? text_element("axis-name", y_axis - 6, 12, "y", "end")
                                    : text_element("axis-name", y_axis + 6, 12, "y", "start");
   }
-  const double vertex_x = as_double(picture_x(w, e.p));
-  const double vertex_y = as_double(picture_y(w, e.q));
+  const double vertex_x = nearest_double(picture_x(w, e.p));
+  const double vertex_y = nearest_double(picture_y(w, e.q));
   if (vertex_x >= 0 && vertex_x <= svg_width) {
     out += line_element("symmetry", vertex_x, 0, vertex_x, svg_height);
   }
   // Y = Y_V + K·(X − X_V)², K = −a·x_step² / y_step in the picture's units.
   const rational k = -(e.twice_a * half()) * w.x_step * w.x_step / w.y_step *
                      ratio(row_units, column_units * column_units);
-  out += curve_pieces({vertex_x, vertex_y, as_double(k)});
+  out += curve_pieces({vertex_x, vertex_y, nearest_double(k)});
 
   if (inside(vertex_x, vertex_y)) out += mark_element("vertex", vertex_x, vertex_y, "W");
   if (s.kind == outcome::two_roots) {
     // The zeros at p ± √delta / 2|a|, h of them in the picture's units.
     const rational h_squared = e.delta / (e.twice_a * e.twice_a) / (w.x_step * w.x_step) *
                                ratio(column_units * column_units, 1);
-    const double h = std::sqrt(as_double(h_squared));
+    const double h = std::sqrt(nearest_double(h_squared));
     const bool upward = sign(e.twice_a) > 0;
     for (const auto& [x, name] : {std::pair{vertex_x - h, upward ? "x1" : "x2"},
                                   std::pair{vertex_x + h, upward ? "x2" : "x1"}}) {
@@ -481,7 +476,7 @@ std::string graph_svg(const solution& s) {
   } else if (s.kind == outcome::double_root && inside(vertex_x, x_axis)) {
     out += mark_element("zero", vertex_x, x_axis, "x0");
   }
-  const double intercept_y = as_double(picture_y(w, s.c.value));
+  const double intercept_y = nearest_double(picture_y(w, s.c.value));
   if (inside(y_axis, intercept_y)) {
     out += mark_element("intercept", y_axis, intercept_y,
                         "(0, " + rounded_text(s.c.value, width) + ")");

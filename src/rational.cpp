@@ -86,6 +86,12 @@ rational exact_rational(double value) {
   return make_rational(n, denominator);
 }
 
+double nearest_double(const rational& x) {
+  if (sign(x) == 0) return 0.0;
+  const double magnitude = nearest_double(abs(x.numerator), x.denominator);
+  return sign(x) < 0 ? -magnitude : magnitude;
+}
+
 rational operator-(const rational& x) { return {-x.numerator, x.denominator}; }
 
 // The arithmetic keeps its greatest common divisors small, after Knuth

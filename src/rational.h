@@ -24,6 +24,10 @@ rational decimal_rational(const big_int& n, std::int64_t exponent);
 // The exact value of a finite VALUE; zero for either zero.
 rational exact_rational(double value);
 
+// The double nearest to X, ties to even, with X's sign: infinite beyond the
+// largest double, and a subnormal or zero below the smallest normal one.
+double nearest_double(const rational& x);
+
 rational operator-(const rational& x);
 rational operator+(const rational& x, const rational& y);
 rational operator-(const rational& x, const rational& y);
