@@ -26,6 +26,14 @@ std::size_t read_memory(void* context, char* buffer, std::size_t size) {
   return n;
 }
 
+solution solved_line(std::string_view line) {
+  memory_source source{line};
+  input_stream in{read_memory, &source};
+  return solve(read_equation(in), depth::work);
+}
+
+std::string utf8(const std::string& text) { return from_windows_1250(text, charset::utf8); }
+
 }  // namespace
 
 depth depth_for(const request& asked) {
@@ -38,21 +46,7 @@ std::string answer(const request& asked, const solution& s, exponent_width width
   return out;
 }
 
-namespace {
-
-solution solved_line(std::string_view line, depth d) {
-  memory_source source{line};
-  input_stream in{read_memory, &source};
-  return solve(read_equation(in), d);
-}
-
-}  // namespace
-
-std::string answer_for_line(std::string_view line, const request& asked, exponent_width width) {
-  return from_windows_1250(answer(asked, solved_line(line, depth_for(asked)), width),
-                           charset::utf8);
-}
-
-std::string sketch_for_line(std::string_view line) {
-  return graph_svg(solved_line(line, depth::work));
+page_texts page_for_line(std::string_view line, exponent_width width) {
+  const solution s = solved_line(line);
+  return {utf8(report(s, width)), utf8(steps(s, width)), utf8(graph(s, width)), graph_svg(s)};
 }

@@ -18,10 +18,15 @@ depth depth_for(const request& asked);
 // program's own texts, in Windows-1250.
 std::string answer(const request& asked, const solution& s, exponent_width width);
 
-// The answer for LINE as typed at the prompt, all of it in memory, in UTF-8
-// for a front end that shows Unicode: the page in the browser.
-std::string answer_for_line(std::string_view line, const request& asked, exponent_width width);
-
-// The sketch of LINE as an SVG image (graph.h's graph_svg), nothing where
+// What the page shows for LINE typed at the prompt, all of it from one
+// solve, in UTF-8 for a front end that shows Unicode: the result lines, the
+// work of --steps, the sketch of --graph (without the result lines before
+// it), and the sketch as an SVG image (graph.h's graph_svg), empty where
 // there is no parabola to draw.
-std::string sketch_for_line(std::string_view line);
+struct page_texts {
+  std::string result;
+  std::string work;
+  std::string sketch;
+  std::string picture;
+};
+page_texts page_for_line(std::string_view line, exponent_width width);

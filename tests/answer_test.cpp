@@ -1,5 +1,5 @@
-// The answer for a line held in memory, as the page gets it: the same as
-// the program prints for that line typed at its prompt, in UTF-8.
+// The page's texts for a line held in memory, all from one solve: the same
+// as the program prints for that line typed at its prompt, in UTF-8.
 #include <gtest/gtest.h>
 
 #include <iconv.h>
@@ -12,9 +12,12 @@
 
 namespace {
 
-request asked_for(bool steps, bool graph) { return {action::solve, steps, graph}; }
+// The result lines for LINE, as the page shows them.
+std::string result_for(std::string_view line, exponent_width width = exponent_width::three) {
+  return page_for_line(line, width).result;
+}
 
-TEST(AnswerForLine, TheResultLinesInUtf8) {
+TEST(PageForLine, TheResultLinesInUtf8) {
   const struct {
     const char* line;
     const char* expected;
@@ -38,21 +41,17 @@ TEST(AnswerForLine, TheResultLinesInUtf8) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(answer_for_line(c.line, asked_for(false, false), exponent_width::three), c.expected);
+    EXPECT_EQ(result_for(c.line), c.expected);
   }
-  EXPECT_EQ(answer_for_line("1 0 -1e12", asked_for(false, false), exponent_width::two),
-            "x1 = -1e+06\nx2 = 1e+06\n");
+  EXPECT_EQ(result_for("1 0 -1e12", exponent_width::two), "x1 = -1e+06\nx2 = 1e+06\n");
 }
 
 // A line longer than the reader's buffer is read in pieces, as standard
 // input is: blanks far beyond one piece, then the numbers.
-TEST(AnswerForLine, LongerThanOnePiece) {
+TEST(PageForLine, LongerThanOnePiece) {
   const std::string blanks(100000, ' ');
-  EXPECT_EQ(answer_for_line(blanks + "1 -3 2", asked_for(false, false), exponent_width::three),
-            "x1 = 1\nx2 = 2\n");
-  EXPECT_EQ(answer_for_line("x^2" + std::string(5000, ' ') + "= 4", asked_for(false, false),
-                            exponent_width::three),
-            "x1 = -2\nx2 = 2\n");
+  EXPECT_EQ(result_for(blanks + "1 -3 2"), "x1 = 1\nx2 = 2\n");
+  EXPECT_EQ(result_for("x^2" + std::string(5000, ' ') + "= 4"), "x1 = -2\nx2 = 2\n");
 }
 
 #ifdef QS_PROGRAM
@@ -78,7 +77,7 @@ std::string utf8_of(const std::string& text) {
 // Every mode against the built program, its output after the prompt
 // converted by iconv: the work, the chapter and the sketch with their
 // Polish letters.
-TEST(AnswerForLine, SameAsTheProgram) {
+TEST(PageForLine, SameAsTheProgram) {
 #ifndef QS_PROGRAM
   GTEST_SKIP() << "the program is not built for this machine";
 #else
@@ -113,9 +112,12 @@ TEST(AnswerForLine, SameAsTheProgram) {
       const process_result r = run_process(o);
       ASSERT_EQ(r.exit_status, 0);
       ASSERT_EQ(r.out.substr(0, prompt.size()), prompt);
+      // The page's texts, put together as the console prints them for
+      // these options: the work or the result lines, then the sketch.
+      const page_texts page = page_for_line(line, exponent_width::three);
       const bool steps = !args.empty() && args[0] == "--steps";
       const bool graph = !args.empty() && args.back() == "--graph";
-      EXPECT_EQ(answer_for_line(line, asked_for(steps, graph), exponent_width::three),
+      EXPECT_EQ((steps ? page.work : page.result) + (graph ? page.sketch : ""),
                 utf8_of(r.out.substr(prompt.size())));
     }
   }

@@ -27,25 +27,28 @@
   }
 
   createSolver().then(function (solver) {
-    const call = solver.cwrap('qs_answer', 'number', ['number', 'number']);
-    // The field's text into the solver's memory, whatever its length.
-    function answer(line, part) {
+    const solveLine = solver.cwrap('qs_solve', null, ['number']);
+    const text = solver.cwrap('qs_text', 'number', ['number']);
+    // The field's text into the solver's memory, whatever its length, and
+    // solved once for everything the page shows.
+    function answer(line) {
       const size = solver.lengthBytesUTF8(line) + 1;
-      const text = solver._malloc(size);
-      solver.stringToUTF8(line, text, size);
-      const out = solver.UTF8ToString(call(text, part));
-      solver._free(text);
-      return out;
+      const field = solver._malloc(size);
+      solver.stringToUTF8(line, field, size);
+      solveLine(field);
+      solver._free(field);
+      const part = function (k) { return solver.UTF8ToString(text(k)); };
+      return {result: part(0), work: part(1), sketch: part(2), picture: part(3)};
     }
 
     function solve(line) {
-      const result = answer(line, 0);
-      boxes.answer.textContent = result;
-      boxes.work.textContent = answer(line, 1);
-      boxes.sketch.textContent = answer(line, 2).slice(result.length);
+      const shown = answer(line);
+      boxes.answer.textContent = shown.result;
+      boxes.work.textContent = shown.work;
+      boxes.sketch.textContent = shown.sketch;
       // The picture is the solver's own SVG, which holds only shapes and
       // numbers; saved, it is the same file.
-      const svg = answer(line, 3);
+      const svg = shown.picture;
       boxes.picture.innerHTML = svg;
       boxes.graph.hidden = svg === '';
       boxes.save.href = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);

@@ -1,20 +1,32 @@
 // The page's way into the solver: the text of its field, typed as at the
-// console's prompt, and the console's answer to it in UTF-8.
+// console's prompt, and what the page shows for it, in UTF-8.
 #include <string>
 
 #include "answer.h"
 
-// PART 0 gives the result lines, 1 the work, 2 the result lines and the
-// sketch, 3 the sketch as SVG. The text stays until the next call: a C
-// function cannot hand JavaScript a string that it owns, so it is kept here.
-extern "C" const char* qs_answer(const char* field, int part) {
-  static std::string kept;
-  const std::string line = std::string(field) + "\n";
-  if (part == 3) {
-    kept = sketch_for_line(line);
-  } else {
-    const request asked{action::solve, part == 1, part == 2};
-    kept = answer_for_line(line, asked, exponent_width::three);
+namespace {
+
+// The texts of the last line solved, until the next: a C function cannot
+// hand JavaScript a string that it owns, so they are kept here.
+page_texts kept;
+
+}  // namespace
+
+// Solves FIELD once, for every text that qs_text then gives.
+extern "C" void qs_solve(const char* field) {
+  kept = page_for_line(std::string(field) + "\n", exponent_width::three);
+}
+
+// PART 0 is the result lines, 1 the work, 2 the sketch, 3 the sketch as SVG.
+extern "C" const char* qs_text(int part) {
+  switch (part) {
+    case 0:
+      return kept.result.c_str();
+    case 1:
+      return kept.work.c_str();
+    case 2:
+      return kept.sketch.c_str();
+    default:
+      return kept.picture.c_str();
   }
-  return kept.c_str();
 }
