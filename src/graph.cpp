@@ -349,12 +349,14 @@ std::string text_element(const char* what, double x, double y, const std::string
          "</text>\n";
 }
 
+// A mark and its label: above and to the right of it, or to the left near
+// the right edge and below it near the top.
 std::string mark_element(const char* what, double x, double y, const std::string& label) {
+  const bool at_right = x > svg_width - 80;
   return std::string("<circle class=\"") + what + "\"" + std::string(paint(what)) + " cx=\"" +
          coordinate(x) + "\" cy=\"" + coordinate(y) + "\" r=\"3\"/>\n" +
-         (x > svg_width - 80
-              ? text_element("label", x - 5, y > 16 ? y - 6 : y + 14, label, "end")
-              : text_element("label", x + 5, y > 16 ? y - 6 : y + 14, label, "start"));
+         text_element("label", at_right ? x - 5 : x + 5, y > 16 ? y - 6 : y + 14, label,
+                      at_right ? "end" : "start");
 }
 
 bool inside(double x, double y) { return x >= 0 && x <= svg_width && y >= 0 && y <= svg_height; }
