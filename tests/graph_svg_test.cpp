@@ -14,6 +14,7 @@
 #include "exact_reference.h"
 #include "graph.h"
 #include "input.h"
+#include "random_sample.h"
 #include "solve.h"
 
 namespace {
@@ -228,14 +229,7 @@ TEST(GraphSvg, PiecesAndMarksOnTheExactCurve) {
 
 TEST(GraphSvg, GeneratedCoefficients) {
   std::mt19937_64 random(77);
-  std::uniform_int_distribution<int> value(-50, 50);
-  std::uniform_int_distribution<int> denominator(1, 8);
-  const auto typed = [&](bool nonzero) {
-    int n = value(random);
-    while (nonzero && n == 0) n = value(random);
-    const int d = denominator(random);
-    return d == 1 ? std::to_string(n) : std::to_string(n) + "/" + std::to_string(d);
-  };
+  const auto typed = [&](bool nonzero) { return small_fraction(random, 50, 8, nonzero); };
   for (int i = 0; i < 500; ++i) {
     check_svg({typed(true), typed(false), typed(false)});
     if (HasFailure()) return;

@@ -662,14 +662,7 @@ TEST(SolveAnalysis, GeneratedCoefficientsAgainstTheReference) {
   // Small integers and fractions, whose radicands are found by trial
   // division in squarefree(); squares and square factors come up often.
   std::mt19937_64 random(2718);
-  std::uniform_int_distribution<int> value(-60, 60);
-  std::uniform_int_distribution<int> denominator(1, 12);
-  const auto typed = [&](bool nonzero) {
-    int n = value(random);
-    while (nonzero && n == 0) n = value(random);
-    const int d = denominator(random);
-    return d == 1 ? std::to_string(n) : std::to_string(n) + "/" + std::to_string(d);
-  };
+  const auto typed = [&](bool nonzero) { return small_fraction(random, 60, 12, nonzero); };
   for (int i = 0; i < 3000; ++i) {
     const triple t{typed(true), typed(false), typed(false)};
     const mpq_class a = typed_value(t.a);
