@@ -2,6 +2,8 @@
 #include "factor.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -97,41 +99,166 @@ bool strong_probable_prime(const montgomery& m, std::uint64_t a, std::uint64_t d
   return false;
 }
 
-// A factor of the odd composite N other than 1 and N, by Brent's cycle
-// finding on x -> x² + c, the product of 128 differences taken before each
-// greatest common divisor, and the steps retraced one by one where that
-// product has taken in all of N.
-std::uint64_t split(std::uint64_t n) {
-  const montgomery m = modulo(n);
+std::uint64_t minus(const montgomery& m, std::uint64_t x, std::uint64_t y) {
+  return x >= y ? x - y : x + (m.n - y);
+}
+
+// A factor of N other than 1 and N by Brent's cycle finding on x -> x² + c,
+// or 0 where none turned up before the cycle's length passed LONGEST. The
+// product of 128 differences is taken before each greatest common divisor,
+// and the steps are retraced one by one where that product has taken in all
+// of N.
+std::uint64_t factor_by_cycle(const montgomery& m, std::uint64_t c, std::uint64_t longest) {
   constexpr std::uint64_t batch = 128;
-  for (std::uint64_t c = 1;; ++c) {
-    const std::uint64_t step = in_form(m, c);
-    const auto next = [&](std::uint64_t x) { return plus(m, times(m, x, x), step); };
-    std::uint64_t y = in_form(m, 2);
-    std::uint64_t x = y;
-    std::uint64_t saved = y;
-    std::uint64_t product = in_form(m, 1);
-    std::uint64_t g = 1;
-    for (std::uint64_t r = 1; g == 1; r *= 2) {
-      x = y;
-      for (std::uint64_t i = 0; i < r; ++i) y = next(y);
-      for (std::uint64_t k = 0; k < r && g == 1; k += batch) {
-        saved = y;
-        for (std::uint64_t i = 0; i < std::min(batch, r - k); ++i) {
-          y = next(y);
-          product = times(m, product, x > y ? x - y : y - x);
-        }
-        g = gcd(product, n);
+  const std::uint64_t n = m.n;
+  const std::uint64_t step = in_form(m, c);
+  const auto next = [&](std::uint64_t x) { return plus(m, times(m, x, x), step); };
+  std::uint64_t y = in_form(m, 2);
+  std::uint64_t x = y;
+  std::uint64_t saved = y;
+  std::uint64_t product = in_form(m, 1);
+  std::uint64_t g = 1;
+  for (std::uint64_t r = 1; g == 1; r *= 2) {
+    if (r > longest) return 0;
+    x = y;
+    for (std::uint64_t i = 0; i < r; ++i) y = next(y);
+    for (std::uint64_t k = 0; k < r && g == 1; k += batch) {
+      saved = y;
+      for (std::uint64_t i = 0; i < std::min(batch, r - k); ++i) {
+        y = next(y);
+        product = times(m, product, x > y ? x - y : y - x);
+      }
+      g = gcd(product, n);
+    }
+  }
+  if (g == n) {
+    do {
+      saved = next(saved);
+      g = gcd(x > saved ? x - saved : saved - x, n);
+    } while (g == 1);
+  }
+  return g != n ? g : 0;
+}
+
+// The curves' bounds, for the factors that are left to them, of 20 to 32
+// bits: every prime up to the first bound divides the multiplier of the
+// first stage, and the second stage takes one more prime up to the second,
+// as the steps of 60 from a point and the points that lie 1 to 29 from them.
+constexpr int first_bound = 165;
+constexpr int second_bound = 25 * first_bound;
+constexpr int giant_step = 60;
+static_assert(first_bound >= 2 * giant_step, "the giant steps start from a multiple of 60");
+
+// Which numbers up to the second bound (and a giant step beyond) are prime,
+// sieved once at compile time.
+constexpr auto small_primes = [] {
+  std::array<bool, second_bound + giant_step + 1> prime{};
+  for (std::size_t i = 2; i < prime.size(); ++i) prime[i] = true;
+  for (std::size_t i = 2; i * i < prime.size(); ++i) {
+    if (prime[i]) {
+      for (std::size_t j = i * i; j < prime.size(); j += i) prime[j] = false;
+    }
+  }
+  return prime;
+}();
+
+// A point on a curve in Montgomery's form, B·y² = x³ + A·x² + x, with x as
+// X/Z, which is all that the sums below need.
+struct point {
+  std::uint64_t x;
+  std::uint64_t z;
+};
+
+// (A + 2)/4 as a fraction, so that no division modulo N is needed.
+struct curve {
+  std::uint64_t numerator;
+  std::uint64_t denominator;
+};
+
+point twice(const montgomery& m, const curve& e, point p) {
+  const std::uint64_t sum = plus(m, p.x, p.z);
+  const std::uint64_t difference = minus(m, p.x, p.z);
+  const std::uint64_t s = times(m, sum, sum);
+  const std::uint64_t d = times(m, difference, difference);
+  const std::uint64_t t = minus(m, s, d);  // 4·X·Z
+  const std::uint64_t dd = times(m, e.denominator, d);
+  return {times(m, dd, s), times(m, t, plus(m, dd, times(m, e.numerator, t)))};
+}
+
+// P + Q from P, Q and P − Q.
+point sum(const montgomery& m, point p, point q, point difference) {
+  const std::uint64_t u = times(m, minus(m, p.x, p.z), plus(m, q.x, q.z));
+  const std::uint64_t v = times(m, plus(m, p.x, p.z), minus(m, q.x, q.z));
+  const std::uint64_t a = plus(m, u, v);
+  const std::uint64_t b = minus(m, u, v);
+  return {times(m, difference.z, times(m, a, a)), times(m, difference.x, times(m, b, b))};
+}
+
+// K·P for K >= 1, by Montgomery's ladder, which keeps the two points one P
+// apart.
+point multiple(const montgomery& m, const curve& e, point p, std::uint64_t k) {
+  point low = p;
+  point high = twice(m, e, p);
+  for (int bit = static_cast<int>(std::bit_width(k)) - 2; bit >= 0; --bit) {
+    if (((k >> bit) & 1) != 0) {
+      low = sum(m, high, low, p);
+      high = twice(m, e, high);
+    } else {
+      high = sum(m, high, low, p);
+      low = twice(m, e, low);
+    }
+  }
+  return low;
+}
+
+// A factor of N other than 1 and N from Lenstra's elliptic curve method on
+// the curve of Suyama's parameter SIGMA, whose order is a multiple of 12,
+// or 0 where this curve finds none. It finds the prime p when the order of
+// the point modulo p has no prime factor above the first bound but one,
+// which may reach the second.
+std::uint64_t factor_by_curve(const montgomery& m, std::uint64_t sigma) {
+  const std::uint64_t s = in_form(m, sigma);
+  const std::uint64_t u = minus(m, times(m, s, s), in_form(m, 5));
+  const std::uint64_t v = times(m, in_form(m, 4), s);
+  const std::uint64_t u3 = times(m, u, times(m, u, u));
+  const std::uint64_t v_u = minus(m, v, u);
+  const std::uint64_t v_u3 = times(m, v_u, times(m, v_u, v_u));
+  const curve e{times(m, v_u3, plus(m, plus(m, u, plus(m, u, u)), v)),
+                times(m, in_form(m, 16), times(m, u3, v))};
+  point p{u3, times(m, v, times(m, v, v))};
+  for (std::uint64_t prime = 2; prime <= first_bound; ++prime) {
+    if (!small_primes[prime]) continue;
+    std::uint64_t power = prime;
+    while (power * prime <= first_bound) power *= prime;
+    p = multiple(m, e, p, power);
+  }
+  // The second stage: for each prime q = j·60 ± i up to the second bound,
+  // x(j·60·P) = x(i·P) modulo p where q·P is the identity there.
+  std::array<point, giant_step / 2> near{};
+  near[1] = p;
+  const point two = twice(m, e, p);
+  near[3] = sum(m, two, p, p);
+  for (std::size_t i = 5; i < near.size(); i += 2) near[i] = sum(m, near[i - 2], two, near[i - 4]);
+  const point step = multiple(m, e, p, giant_step);
+  std::uint64_t j = first_bound / giant_step;
+  point far = multiple(m, e, p, j * giant_step);
+  point before = multiple(m, e, p, (j - 1) * giant_step);
+  std::uint64_t product = p.z;
+  for (; j * giant_step <= second_bound; ++j) {
+    for (std::size_t i = 1; i < near.size(); i += 2) {
+      const std::uint64_t centre = j * giant_step;
+      if (small_primes[centre - i] || small_primes[centre + i]) {
+        const std::uint64_t cross =
+            minus(m, times(m, far.x, near[i].z), times(m, near[i].x, far.z));
+        product = times(m, product, cross);
       }
     }
-    if (g == n) {
-      do {
-        saved = next(saved);
-        g = gcd(x > saved ? x - saved : saved - x, n);
-      } while (g == 1);
-    }
-    if (g != n) return g;
+    const point after = sum(m, far, step, before);
+    before = far;
+    far = after;
   }
+  const std::uint64_t g = gcd(product, m.n);
+  return g != m.n ? (g != 1 ? g : 0) : 0;
 }
 
 std::uint64_t floor_square_root(std::uint64_t n) {
@@ -139,6 +266,32 @@ std::uint64_t floor_square_root(std::uint64_t n) {
   while (r * r > n) --r;
   while ((r + 1) * (r + 1) <= n) ++r;
   return r;
+}
+
+}  // namespace
+
+std::uint64_t factor_by_curves(std::uint64_t n, int curves) {
+  assert(n % 2 == 1 && n < largest_factorable);
+  const montgomery m = modulo(n);
+  std::uint64_t factor = 0;
+  for (std::uint64_t sigma = 6; factor == 0 && sigma < 6 + static_cast<std::uint64_t>(curves);
+       ++sigma) {
+    factor = factor_by_curve(m, sigma);
+  }
+  return factor;
+}
+
+namespace {
+
+// A factor of the odd composite N other than 1 and N: a short cycle for a
+// small factor, then the curves, whose time grows with the factor more
+// slowly than the cycle's, and the cycle without limit should they all fail.
+std::uint64_t split(std::uint64_t n) {
+  const montgomery m = modulo(n);
+  std::uint64_t factor = factor_by_cycle(m, 1, 256);
+  if (factor == 0) factor = factor_by_curves(n, 300);
+  for (std::uint64_t c = 2; factor == 0; ++c) factor = factor_by_cycle(m, c, ~std::uint64_t{0});
+  return factor;
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ wide product_by_halves(std::uint64_t a, std::uint64_t b);
 // twelve primes as bases decide every number below 3.3·10^24.
 bool is_prime(std::uint64_t n);
 
+// A factor of the odd N < largest_factorable, neither a prime nor a prime's
+// power, other than 1 and N, as Lenstra's elliptic curve method finds it
+// within its first CURVES curves; 0 where none of them finds one.
+std::uint64_t factor_by_curves(std::uint64_t n, int curves);
+
 // The prime factors of N, 0 < N < largest_factorable, each as often as it
 // divides N, from the smallest up.
 std::vector<std::uint64_t> prime_factors(std::uint64_t n);

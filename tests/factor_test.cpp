@@ -1,5 +1,6 @@
 // Factoring below 2^63 against GMP: every number said to be prime is one,
-// and every factorization multiplies back to its number in primes. The
+// every factorization multiplies back to its number in primes, and the
+// curves find factors by themselves. The
 // cases aim at what fools a primality test or a factoring loop: strong
 // pseudoprimes to the first bases, Carmichael numbers, squares and cubes of
 // large primes, products of two primes near 2^31.5, the ends of the range.
@@ -112,6 +113,45 @@ TEST(Factor, ProductByHalvesIsTheWholeProduct) {
     const wide p = product_by_halves(a, b);
     const mpz_class whole = to_mpz(p.high) * mpz_class("18446744073709551616") + to_mpz(p.low);
     ASSERT_EQ(whole, to_mpz(a) * to_mpz(b)) << a << " * " << b;
+  }
+}
+
+std::uint64_t random_prime(std::mt19937_64& rng, std::uint64_t low, std::uint64_t high) {
+  for (;;) {
+    const std::uint64_t p = (low + rng() % (high - low)) | 1;
+    if (gmp_prime(p)) return p;
+  }
+}
+
+// The curves alone, on what the short cycle leaves them: two primes of 20
+// to 31.5 bits, the balanced ones the hardest; a prime's square times
+// another; three primes near 2^21. Each must give a proper divisor (by
+// GMP) within 100 curves, where a wrong sum or doubling finds none.
+TEST(Factor, CurvesFindAFactor) {
+  std::mt19937_64 rng(31);
+  std::vector<std::uint64_t> cases = {
+      3037000493ULL * 3037000453ULL,        4294967291ULL * 2147483647ULL,
+      2097143ULL * 2097143ULL * 2097131ULL, 2097143ULL * 2097131ULL * 2097133ULL,
+      1048583ULL * 8796093022151ULL,
+  };
+  constexpr std::uint64_t top = 3037000499;
+  for (int i = 0; i < 200; ++i)
+    cases.push_back(random_prime(rng, top / 2, top) * random_prime(rng, top / 2, top));
+  for (int bits = 20; bits <= 31; ++bits) {
+    const std::uint64_t p = random_prime(rng, std::uint64_t{1} << bits, std::uint64_t{2} << bits);
+    const std::uint64_t q = random_prime(rng, p, (std::uint64_t{1} << 62) / p);
+    cases.push_back(p * q);
+  }
+  for (int i = 0; i < 20; ++i) {
+    const std::uint64_t p = random_prime(rng, 1 << 20, 1 << 21);
+    cases.push_back(p * p * random_prime(rng, 1 << 20, 1 << 21));
+  }
+  for (const std::uint64_t n : cases) {
+    SCOPED_TRACE(n);
+    const std::uint64_t g = factor_by_curves(n, 100);
+    ASSERT_GT(g, 1U);
+    ASSERT_LT(g, n);
+    ASSERT_NE(mpz_divisible_p(to_mpz(n).get_mpz_t(), to_mpz(g).get_mpz_t()), 0);
   }
 }
 
