@@ -6,6 +6,7 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 
 wide product_by_halves(std::uint64_t a, std::uint64_t b) {
   constexpr std::uint64_t half = 0xFFFFFFFF;
@@ -144,9 +145,9 @@ std::uint64_t factor_by_cycle(const montgomery& m, std::uint64_t c, std::uint64_
 // bits: every prime up to the first bound divides the multiplier of the
 // first stage, and the second stage takes one more prime up to the second,
 // as the steps of 60 from a point and the points that lie 1 to 29 from them.
-constexpr int first_bound = 165;
-constexpr int second_bound = 25 * first_bound;
-constexpr int giant_step = 60;
+constexpr std::size_t first_bound = 165;
+constexpr std::size_t second_bound = 25 * first_bound;
+constexpr std::size_t giant_step = 60;
 static_assert(first_bound >= 2 * giant_step, "the giant steps start from a multiple of 60");
 
 // Which numbers up to the second bound (and a giant step beyond) are prime,
@@ -226,7 +227,7 @@ std::uint64_t factor_by_curve(const montgomery& m, std::uint64_t sigma) {
   const curve e{times(m, v_u3, plus(m, plus(m, u, plus(m, u, u)), v)),
                 times(m, in_form(m, 16), times(m, u3, v))};
   point p{u3, times(m, v, times(m, v, v))};
-  for (std::uint64_t prime = 2; prime <= first_bound; ++prime) {
+  for (std::size_t prime = 2; prime <= first_bound; ++prime) {
     if (!small_primes[prime]) continue;
     std::uint64_t power = prime;
     while (power * prime <= first_bound) power *= prime;
@@ -240,13 +241,13 @@ std::uint64_t factor_by_curve(const montgomery& m, std::uint64_t sigma) {
   near[3] = sum(m, two, p, p);
   for (std::size_t i = 5; i < near.size(); i += 2) near[i] = sum(m, near[i - 2], two, near[i - 4]);
   const point step = multiple(m, e, p, giant_step);
-  std::uint64_t j = first_bound / giant_step;
+  std::size_t j = first_bound / giant_step;
   point far = multiple(m, e, p, j * giant_step);
   point before = multiple(m, e, p, (j - 1) * giant_step);
   std::uint64_t product = p.z;
   for (; j * giant_step <= second_bound; ++j) {
     for (std::size_t i = 1; i < near.size(); i += 2) {
-      const std::uint64_t centre = j * giant_step;
+      const std::size_t centre = j * giant_step;
       if (small_primes[centre - i] || small_primes[centre + i]) {
         const std::uint64_t cross =
             minus(m, times(m, far.x, near[i].z), times(m, near[i].x, far.z));

@@ -313,7 +313,8 @@ def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    folder, program = sys.argv[1], sys.argv[2]
+    # Absolute, as a file:// address must be.
+    folder, program = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=chrome_options())
     failures = []
     checked = 0

@@ -186,6 +186,33 @@ $f $icons/scalable/apps/quadratic_solver.svg"
   echo "$tarball: one folder, the program, its documents, menu entry and icons, owned by root"
 }
 
+# The page's zip's own listing: one folder named as the zip, holding the
+# page, its README and LICENSE and nothing else.
+check_page_listing() {
+  local zip=$1 folder listing expected
+  folder=$(basename "$zip" .zip)
+  listing=$(zipinfo -1 "$zip")
+  expected="$folder/
+$folder/LICENSE.txt
+$folder/README.txt
+$folder/index.html
+$folder/page.js
+$folder/solver.js
+$folder/style.css"
+  [[ $(LC_ALL=C sort <<<"$listing") == "$(LC_ALL=C sort <<<"$expected")" ]] ||
+    die "$zip holds other than the page, its README and LICENSE:"$'\n'"$listing"
+  echo "$zip: one folder, the page, its README and LICENSE"
+}
+
+# The page in FOLDER, in headless Chromium, against PROGRAM: every line it
+# is typed must show what PROGRAM prints (tests/page_test.py).
+check_page_answers() {
+  local folder=$1 program=$2
+  /usr/bin/python3 "${qs_root:?}/tests/page_test.py" "$folder" "$program" ||
+    die "the page in $folder does not answer as $program"
+  echo "$folder: the page answers as the program"
+}
+
 # The menu entry and its icons under SHARE (usr/share of the .deb, share of
 # the tarball): a valid entry that starts the program in a terminal, plain
 # with --steps and with --graph, and every icon size it names, drawn at that

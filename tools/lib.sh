@@ -100,6 +100,7 @@ qs_artifacts=(
   "zip windows-i686 quadratic_solver-VERSION-win32.zip"
   "msi windows-x86_64 quadratic_solver-VERSION-win64.msi"
   "zip windows-x86_64 quadratic_solver-VERSION-win64.zip"
+  "page web quadratic_solver-VERSION-web.zip"
 )
 
 # The Debian releases whose userlands the Linux artifacts are proven in (the

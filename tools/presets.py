@@ -5,8 +5,8 @@ Usage: tools/presets.py platforms
 Prints each platform on a line: its name, its toolchain file relative to
 the root, and the user-mode qemu that runs its programs where the build
 machine cannot (its vendor field "qemu"), "-" for none. A platform is a
-configure preset named linux-* or windows-*: its name is the one that the
-artifacts and the stages use.
+configure preset named linux-* or windows-*, or the page's, web: its name
+is the one that the artifacts and the stages use.
 """
 import json
 import os
@@ -36,7 +36,8 @@ def inherited(presets, name, field):
 def main(arguments):
     presets = configure_presets()
     platforms = [name for name, preset in presets.items()
-                 if not preset.get("hidden") and name.startswith(("linux-", "windows-"))]
+                 if not preset.get("hidden")
+                 and (name.startswith(("linux-", "windows-")) or name == "web")]
     if arguments == ["platforms"]:
         for name in platforms:
             toolchain = inherited(presets, name, "toolchainFile") or "-"
