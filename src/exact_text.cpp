@@ -31,28 +31,17 @@ over_one_bar one_bar(const quadratic_surd& x) {
           x.root_part.numerator * (r / x.root_part.denominator), r};
 }
 
-// The numerator P + Q√S, Q not zero, as terms, "3 - sqrt(5)", "-2*sqrt(3)",
-// and whether it is a sum of two.
-struct numerator_text {
-  std::string text;
-  bool sum = false;
-};
-
-std::optional<numerator_text> terms(const over_one_bar& x, const big_int& radicand) {
+// The numerator P + Q√S, Q not zero, as terms: 3 - sqrt(5), -2*sqrt(3).
+std::optional<expression> terms(const over_one_bar& x, const big_int& radicand) {
   const auto p = digits_of(x.p);
   const auto q = digits_of(x.q);
   const auto s = digits_of(radicand);
   if (!p || !q || !s) return std::nullopt;
-  numerator_text out;
-  if (x.p != 0) out.text = (x.p < 0 ? "-" : "") + *p;
-  const std::string root = (*q == "1" ? "" : *q + "*") + "sqrt(" + *s + ")";
-  if (x.p == 0) {
-    out.text = (x.q < 0 ? "-" : "") + root;
-  } else {
-    out.text += (x.q < 0 ? " - " : " + ") + root;
-    out.sum = true;
-  }
-  return out;
+  expression root = square_root(number_expression(false, *s));
+  if (*q != "1") root = product({number_expression(false, *q), root});
+  if (x.q < 0) root = negation(root);
+  if (x.p == 0) return root;
+  return sum({number_expression(x.p < 0, *p), root});
 }
 
 // Divides N, not zero, by F as often as it goes, and says how often: by
@@ -89,16 +78,14 @@ quadratic_surd negated(const quadratic_surd& x) {
 
 }  // namespace
 
-std::optional<std::string> fraction_text(const rational& x) {
+std::optional<expression> fraction_expression(const rational& x) {
   const auto n = digits_of(x.numerator);
   const auto d = digits_of(x.denominator);
   if (!n || !d) return std::nullopt;
-  const std::string sign_text = x.numerator < 0 ? "-" : "";
-  if (x.denominator == 1) return sign_text + *n;
-  return sign_text + *n + "/" + *d;
+  return number_expression(x.numerator < 0, *n, x.denominator == 1 ? "" : *d);
 }
 
-std::optional<std::string> decimal_text(const rational& x, exponent_width width) {
+std::optional<expression> decimal_expression(const rational& x, exponent_width width) {
   // A fraction M / 10^K of few digits, reduced, has no more digits above.
   if (x.denominator != 1 && !digits_of(x.numerator)) return std::nullopt;
   const auto places = decimal_places(x.denominator);
@@ -114,46 +101,73 @@ std::optional<std::string> decimal_text(const rational& x, exponent_width width)
   exponent += static_cast<std::int64_t>(digits->size()) - 1;
   if (m == 0) exponent = 0;
   if (digits->size() < 6) digits->append(6 - digits->size(), '0');
-  return format_digits(x.numerator < 0, *digits, static_cast<int>(exponent), width);
+  return number_expression(x.numerator < 0,
+                           format_digits(false, *digits, static_cast<int>(exponent), width));
 }
 
-std::string rounded_text(const rational& x, exponent_width width) {
+expression printed_expression(const printed_number& x, exponent_width width) {
+  printed_number size = x;
+  size.negative = false;
+  return number_expression(x.negative, format_printed(size, width));
+}
+
+expression rounded_expression(const rational& x, exponent_width width) {
   printed_number p;
   if (sign(x) != 0) {
     p = printed_ratio(abs(x.numerator), x.denominator);
     p.negative = sign(x) < 0;
   }
-  return format_printed(p, width);
+  return printed_expression(p, width);
+}
+
+std::optional<expression> exact_expression(const rational& x, notation n, exponent_width width) {
+  if (n == notation::decimal && decimal_places(x.denominator)) return decimal_expression(x, width);
+  return fraction_expression(x);
+}
+
+std::optional<expression> surd_expression(const quadratic_surd& x, notation n,
+                                          exponent_width width) {
+  if (x.radicand == 1) return exact_expression(x.rational_part, n, width);
+  const over_one_bar bar = one_bar(x);
+  auto numerator = terms(bar, x.radicand);
+  const auto denominator = digits_of(bar.r);
+  if (!numerator || !denominator) return std::nullopt;
+  if (bar.r == 1) return numerator;
+  return quotient(std::move(*numerator), number_expression(false, *denominator));
+}
+
+std::optional<expression> factor_expression(const quadratic_surd& x, notation n,
+                                            exponent_width width) {
+  const int first = sign(x.rational_part) != 0 ? sign(x.rational_part) : sign(x.root_part);
+  if (first == 0) return symbol("x");
+  // x − X, or x + (−X) where X's first term is negative.
+  const bool folded = first < 0;
+  auto root = surd_expression(folded ? negated(x) : x, n, width);
+  if (!root) return std::nullopt;
+  if (folded) return sum({symbol("x"), std::move(*root)});
+  return sum({symbol("x"), negation(std::move(*root))});
+}
+
+std::optional<std::string> fraction_text(const rational& x) {
+  const auto e = fraction_expression(x);
+  if (!e) return std::nullopt;
+  return ascii(*e);
+}
+
+std::optional<std::string> decimal_text(const rational& x, exponent_width width) {
+  const auto e = decimal_expression(x, width);
+  if (!e) return std::nullopt;
+  return ascii(*e);
+}
+
+std::string rounded_text(const rational& x, exponent_width width) {
+  return ascii(rounded_expression(x, width));
 }
 
 std::optional<std::string> exact_text(const rational& x, notation n, exponent_width width) {
-  if (n == notation::decimal && decimal_places(x.denominator)) return decimal_text(x, width);
-  return fraction_text(x);
-}
-
-std::optional<std::string> surd_text(const quadratic_surd& x, notation n, exponent_width width) {
-  if (x.radicand == 1) return exact_text(x.rational_part, n, width);
-  const over_one_bar bar = one_bar(x);
-  const auto numerator = terms(bar, x.radicand);
-  const auto denominator = digits_of(bar.r);
-  if (!numerator || !denominator) return std::nullopt;
-  if (bar.r == 1) return numerator->text;
-  if (!numerator->sum) return numerator->text + "/" + *denominator;
-  return "(" + numerator->text + ")/" + *denominator;
-}
-
-std::optional<std::string> factor_text(const quadratic_surd& x, notation n, exponent_width width) {
-  const int first = sign(x.rational_part) != 0 ? sign(x.rational_part) : sign(x.root_part);
-  if (first == 0) return "x";
-  // x − X, or x + (−X) where X's first term is negative.
-  const bool folded = first < 0;
-  const auto root = surd_text(folded ? negated(x) : x, n, width);
-  if (!root) return std::nullopt;
-  // Only a difference needs a sum in parentheses: x - (1 - sqrt(5)).
-  const bool bare_sum = x.radicand != 1 && sign(x.rational_part) != 0 &&
-                        is_integer(x.rational_part) && is_integer(x.root_part);
-  if (folded) return "(x + " + *root + ")";
-  return "(x - " + (bare_sum ? "(" + *root + ")" : *root) + ")";
+  const auto e = exact_expression(x, n, width);
+  if (!e) return std::nullopt;
+  return ascii(*e);
 }
 
 bool is_negative(const std::string& x) { return !x.empty() && x[0] == '-'; }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "expression.h"
 #include "format_number.h"
 #include "rational.h"
 
@@ -17,38 +18,52 @@
 // well within it.
 inline constexpr std::size_t longest_exact_integer = 24;
 
+// Each value comes as an expression (expression.h), which the ASCII and the
+// MathML writers set, and as ASCII text.
+
 // X written out: an integer's digits ("-12"), or a fraction in lowest terms
 // with a positive denominator ("-9/8"). Nothing where a part is longer than
 // longest_exact_integer.
+std::optional<expression> fraction_expression(const rational& x);
 std::optional<std::string> fraction_text(const rational& x);
 
 // X, whose denominator divides a power of ten, with all its significant
 // digits in the notation of the printed numbers (format_digits): "0.1225",
 // "-2.46913", "1234567", "2.5e+010". Nothing where it has more than
 // longest_exact_integer significant digits.
+std::optional<expression> decimal_expression(const rational& x, exponent_width width);
 std::optional<std::string> decimal_text(const rational& x, exponent_width width);
 
 // X rounded once to six digits, as format_printed writes it; zero is "0",
 // never "-0".
+expression rounded_expression(const rational& x, exponent_width width);
 std::string rounded_text(const rational& x, exponent_width width);
+
+// A printed number as format_printed writes it.
+expression printed_expression(const printed_number& x, exponent_width width);
 
 // How a rational is written: as a decimal where it has one, or as a
 // fraction. An equation typed in decimals is worked in decimals; one typed
 // in integers or with a fraction, in fractions.
 enum class notation { decimal, fraction };
+std::optional<expression> exact_expression(const rational& x, notation n, exponent_width width);
 std::optional<std::string> exact_text(const rational& x, notation n, exponent_width width);
 
 // X over one bar, with the common factor cancelled: "(3 - sqrt(5))/2",
 // "1 - sqrt(5)", "-sqrt(2)/2", "2*sqrt(5)", "sqrt(33)/4"; a rational X as
 // exact_text writes it. Nothing where a number of it is too long.
-std::optional<std::string> surd_text(const quadratic_surd& x, notation n, exponent_width width);
+std::optional<expression> surd_expression(const quadratic_surd& x, notation n,
+                                          exponent_width width);
 
 // The factor (x - X) of a factored form, its sign folded into the one
 // before X: "x" for a zero X, "(x - 1/2)", "(x + 3)", "(x - (1 - sqrt(5)))",
-// "(x + (1 + sqrt(33))/4)". Nothing where a number of X is too long.
-std::optional<std::string> factor_text(const quadratic_surd& x, notation n, exponent_width width);
+// "(x + (1 + sqrt(33))/4)", the parentheses a product's. Nothing where a
+// number of X is too long.
+std::optional<expression> factor_expression(const quadratic_surd& x, notation n,
+                                            exponent_width width);
 
-// Whether the written number X is negative, and X without its sign.
+// For the equation's own lines, which are still written as text: whether
+// the written number X is negative, and X without its sign.
 bool is_negative(const std::string& x);
 std::string magnitude(const std::string& x);
 
