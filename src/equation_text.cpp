@@ -28,7 +28,7 @@ maybe_text terms_text(const writer& out, const std::vector<term>& terms) {
     if (!c) return std::nullopt;
     std::string one = *c;
     if (t.power > 0) {
-      one = coefficient(*c, true) + out.w.unknown;
+      one = coefficient(*c) + out.w.unknown;
       if (t.power == 2) one += "^2";
     }
     text += text.empty() ? one : signed_term(one);

@@ -38,10 +38,10 @@ std::optional<expression> terms(const over_one_bar& x, const big_int& radicand) 
   const auto s = digits_of(radicand);
   if (!p || !q || !s) return std::nullopt;
   expression root = square_root(number_expression(false, *s));
-  if (*q != "1") root = product({number_expression(false, *q), root});
+  if (*q != "1") root = product(parts(number_expression(false, *q), std::move(root)));
   if (x.q < 0) root = negation(root);
   if (x.p == 0) return root;
-  return sum({number_expression(x.p < 0, *p), root});
+  return sum(parts(number_expression(x.p < 0, *p), std::move(root)));
 }
 
 // Divides N, not zero, by F as often as it goes, and says how often: by
@@ -144,8 +144,8 @@ std::optional<expression> factor_expression(const quadratic_surd& x, notation n,
   const bool folded = first < 0;
   auto root = surd_expression(folded ? negated(x) : x, n, width);
   if (!root) return std::nullopt;
-  if (folded) return sum({symbol("x"), std::move(*root)});
-  return sum({symbol("x"), negation(std::move(*root))});
+  if (folded) return sum(parts(symbol("x"), std::move(*root)));
+  return sum(parts(symbol("x"), negation(std::move(*root))));
 }
 
 std::optional<std::string> fraction_text(const rational& x) {
@@ -174,11 +174,11 @@ bool is_negative(const std::string& x) { return !x.empty() && x[0] == '-'; }
 
 std::string magnitude(const std::string& x) { return is_negative(x) ? x.substr(1) : x; }
 
-std::string coefficient(const std::string& x, bool before_x) {
+std::string coefficient(const std::string& x) {
   if (x == "1") return "";
   if (x == "-1") return "-";
   if (x.find('/') != std::string::npos) return (is_negative(x) ? "-(" : "(") + magnitude(x) + ")";
-  if (before_x && x.find('e') != std::string::npos) return x + "*";
+  if (x.find('e') != std::string::npos) return x + "*";
   return x;
 }
 

@@ -67,11 +67,11 @@ std::optional<expression> factor_expression(const quadratic_surd& x, notation n,
 bool is_negative(const std::string& x);
 std::string magnitude(const std::string& x);
 
-// The written number X as the factor in front of what follows: nothing for
-// 1 and a bare minus for -1; a fraction in parentheses, (1/3)x^2. Before
-// the unknown (BEFORE_X), a number in scientific notation gets "*", so
-// that 1e+300*x^2 does not read as an exponent of 300x.
-std::string coefficient(const std::string& x, bool before_x);
+// The written number X as the factor in front of the unknown: nothing for
+// 1 and a bare minus for -1; a fraction in parentheses, (1/3)x; a number in
+// scientific notation with "*", so that 1e+300*x^2 does not read as an
+// exponent of 300x.
+std::string coefficient(const std::string& x);
 
 // " + X" or " - X" with X's magnitude, a term after the first.
 std::string signed_term(const std::string& x);

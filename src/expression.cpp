@@ -8,10 +8,10 @@ using kind = expression::kind;
 
 namespace {
 
-expression node(kind what, std::vector<expression> parts) {
+expression node(kind what, std::vector<expression> children) {
   expression e;
   e.what = what;
-  e.parts = std::move(parts);
+  e.parts = std::move(children);
   return e;
 }
 
@@ -286,7 +286,7 @@ expression negation(expression a) {
     a.negative = !a.negative;
     return a;
   }
-  return node(kind::negation, {std::move(a)});
+  return node(kind::negation, parts(std::move(a)));
 }
 
 expression sum(std::vector<expression> terms) { return node(kind::sum, std::move(terms)); }
@@ -301,37 +301,37 @@ expression coefficient(expression number, std::vector<expression> factors) {
 }
 
 expression quotient(expression numerator, expression denominator) {
-  return node(kind::quotient, {std::move(numerator), std::move(denominator)});
+  return node(kind::quotient, parts(std::move(numerator), std::move(denominator)));
 }
 
 expression division(expression numerator, expression denominator) {
-  return node(kind::division, {std::move(numerator), std::move(denominator)});
+  return node(kind::division, parts(std::move(numerator), std::move(denominator)));
 }
 
 expression power(expression base, expression exponent) {
-  return node(kind::power, {std::move(base), std::move(exponent)});
+  return node(kind::power, parts(std::move(base), std::move(exponent)));
 }
 
 expression square_root(expression radicand) {
-  return node(kind::square_root, {std::move(radicand)});
+  return node(kind::square_root, parts(std::move(radicand)));
 }
 
 expression pair(expression x, expression y) {
-  return node(kind::pair, {std::move(x), std::move(y)});
+  return node(kind::pair, parts(std::move(x), std::move(y)));
 }
 
 expression interval(bool closed_left, expression from, expression to, bool closed_right) {
-  expression e = node(kind::interval, {std::move(from), std::move(to)});
+  expression e = node(kind::interval, parts(std::move(from), std::move(to)));
   e.closed_left = closed_left;
   e.closed_right = closed_right;
   return e;
 }
 
 expression set_union(expression left, expression right) {
-  return node(kind::set_union, {std::move(left), std::move(right)});
+  return node(kind::set_union, parts(std::move(left), std::move(right)));
 }
 
-expression all_but(expression x) { return node(kind::all_but, {std::move(x)}); }
+expression all_but(expression x) { return node(kind::all_but, parts(std::move(x))); }
 
 bool is_negative(const expression& x) {
   switch (x.what) {

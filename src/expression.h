@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct expression {
@@ -34,6 +35,16 @@ struct expression {
   std::vector<expression> parts;
   bool operator==(const expression&) const = default;
 };
+
+// The parts of a node, moved in where they can be: a braced list would copy
+// every one of them.
+template <typename... Parts>
+std::vector<expression> parts(Parts&&... x) {
+  std::vector<expression> out;
+  out.reserve(sizeof...(x));
+  (out.emplace_back(std::forward<Parts>(x)), ...);
+  return out;
+}
 
 expression number_expression(bool negative, std::string digits, std::string denominator = {});
 expression symbol(std::string name);

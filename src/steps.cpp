@@ -36,18 +36,40 @@ namespace {
 
 using maybe = std::optional<expression>;
 
-// The segments of a chain, leaving out any that is missing or the same as
-// the one before it.
-std::vector<expression> chain(std::initializer_list<maybe> segments) {
+// Appends a segment of a chain, leaving it out where it is missing or the
+// same as the one before it.
+void add_segment(std::vector<expression>& out, std::optional<expression> s) {
+  if (s && (out.empty() || !(out.back() == *s))) out.push_back(std::move(*s));
+}
+
+void add_segment(std::vector<expression>& out, expression s) {
+  add_segment(out, std::optional<expression>(std::move(s)));
+}
+
+// The segments of a chain, A = B = C.
+template <typename... Segments>
+std::vector<expression> chain(Segments&&... segments) {
   std::vector<expression> out;
-  for (const maybe& s : segments) {
-    if (s && (out.empty() || !(out.back() == *s))) out.push_back(*s);
-  }
+  out.reserve(sizeof...(segments));
+  (add_segment(out, std::forward<Segments>(segments)), ...);
+  return out;
+}
+
+work_piece piece(std::string_view words, std::vector<expression> values = {}) {
+  return {std::string(words), std::move(values)};
+}
+
+// A line of PIECES, moved in: a braced list would copy them.
+template <typename... Pieces>
+work_line line_of(Pieces&&... pieces) {
+  work_line out;
+  out.reserve(sizeof...(pieces));
+  (out.push_back(std::forward<Pieces>(pieces)), ...);
   return out;
 }
 
 work_line line(std::string_view label, std::vector<expression> values = {}) {
-  return {{{std::string(label), std::move(values)}}};
+  return line_of(piece(label, std::move(values)));
 }
 
 // What every line of the work needs: the solution and its analysis, how
@@ -100,12 +122,13 @@ work_line delta_line(const work& w) {
   maybe substituted;
   maybe folded;
   if (a && b && c && b_squared && four_ac && delta) {
-    substituted =
-        sum({power(*b, two()), negation(product({number_expression(false, "4"), *a, *c}))});
+    substituted = sum(
+        parts(power(*b, two()), negation(product(parts(number_expression(false, "4"), *a, *c)))));
     // b² − 4ac with the signs folded: 4 - (-16) is 4 + 16.
-    folded = sum({*b_squared, negation(*four_ac)});
+    folded = sum(parts(*b_squared, negation(*four_ac)));
   }
-  return line(text::steps::delta, chain({substituted, folded, delta, rounded(w, w.e.delta)}));
+  return line(text::steps::delta,
+              chain(std::move(substituted), std::move(folded), delta, rounded(w, w.e.delta)));
 }
 
 work_line square_root_line(const work& w) {
@@ -113,8 +136,8 @@ work_line square_root_line(const work& w) {
   const maybe simplest = w.e.sqrt_delta ? surd_expression(*w.e.sqrt_delta, w.n, w.width) : maybe();
   maybe under;
   if (delta && simplest) under = square_root(*delta);
-  return line(text::steps::square_root,
-              chain({under, simplest, printed_expression(w.e.sqrt_delta_rounded, w.width)}));
+  return line(text::steps::square_root, chain(std::move(under), simplest,
+                                              printed_expression(w.e.sqrt_delta_rounded, w.width)));
 }
 
 // The line of the root (−b + SIGMA·√delta) / 2a, X exactly, that the result
@@ -122,19 +145,20 @@ work_line square_root_line(const work& w) {
 work_line root_line(const work& w, std::string_view label, const std::optional<quadratic_surd>& x,
                     int sigma, const root& printed) {
   const expression last = printed_expression(printed.printed, w.width);
-  if (!w.e.sqrt_delta || !x) return line(label, {last});
+  if (!w.e.sqrt_delta || !x) return line(label, parts(last));
   const maybe minus_b = exact(w, -w.s.b.value);
   const maybe twice_a = exact(w, w.e.twice_a);
   const maybe root_value = surd_expression(*w.e.sqrt_delta, w.n, w.width);
   const maybe value = surd_expression(*x, w.n, w.width);
-  if (!minus_b || !twice_a || !root_value || !value) return line(label, {last});
-  const expression numerator = sum({*minus_b, sigma < 0 ? negation(*root_value) : *root_value});
+  if (!minus_b || !twice_a || !root_value || !value) return line(label, parts(last));
+  const expression numerator =
+      sum(parts(*minus_b, sigma < 0 ? negation(*root_value) : *root_value));
   // A zero root is what its result line says, with the formulas' sign; one
   // already in lowest terms is not written twice.
   maybe simplest = value;
   if (sign(x->rational_part) == 0 && x->radicand == 1) simplest.reset();
   if (*value == quotient(numerator, *twice_a)) simplest.reset();
-  return line(label, chain({division(numerator, *twice_a), simplest, last}));
+  return line(label, chain(division(numerator, *twice_a), std::move(simplest), last));
 }
 
 work_line double_root_line(const work& w) {
@@ -143,13 +167,13 @@ work_line double_root_line(const work& w) {
   const maybe minus_b = exact(w, -w.s.b.value);
   const maybe twice_a = exact(w, w.e.twice_a);
   const maybe value = exact(w, x0);
-  if (!minus_b || !twice_a || !value) return line(text::steps::x0, {last});
+  if (!minus_b || !twice_a || !value) return line(text::steps::x0, parts(last));
   return line(text::steps::x0,
-              chain({division(*minus_b, *twice_a), sign(x0) == 0 ? maybe() : value, last}));
+              chain(division(*minus_b, *twice_a), sign(x0) == 0 ? maybe() : value, last));
 }
 
 // The factor (x − R) for the number R, its sign folded.
-expression factor(const expression& r) { return sum({unknown(), negation(r)}); }
+expression factor(const expression& r) { return sum(parts(unknown(), negation(r))); }
 
 // TERMS as one sum, or its one term.
 expression sum_of(std::vector<expression> terms) {
@@ -159,8 +183,8 @@ expression sum_of(std::vector<expression> terms) {
 
 expression general_form(const work& w) {
   const solution& s = w.s;
-  std::vector<expression> terms{coefficient(typed(s.a, w.width), {power(unknown(), two())})};
-  if (sign(s.b.value) != 0) terms.push_back(coefficient(typed(s.b, w.width), {unknown()}));
+  std::vector<expression> terms{coefficient(typed(s.a, w.width), parts(power(unknown(), two())))};
+  if (sign(s.b.value) != 0) terms.push_back(coefficient(typed(s.b, w.width), parts(unknown())));
   if (sign(s.c.value) != 0) terms.push_back(typed(s.c, w.width));
   return sum_of(std::move(terms));
 }
@@ -176,8 +200,8 @@ expression canonical_form(const work& w) {
   const rational& q = w.e.q;
   const expression a = typed(w.s.a, w.width);
   std::vector<expression> terms{
-      sign(p) == 0 ? coefficient(a, {power(unknown(), two())})
-                   : coefficient(a, {power(factor(exact_or_rounded(w, p)), two())})};
+      sign(p) == 0 ? coefficient(a, parts(power(unknown(), two())))
+                   : coefficient(a, parts(power(factor(exact_or_rounded(w, p)), two())))};
   if (sign(q) != 0) terms.push_back(exact_or_rounded(w, q));
   return sum_of(std::move(terms));
 }
@@ -210,13 +234,13 @@ maybe factored_form(const work& w) {
   if (s.kind == outcome::double_root) {
     const maybe f = root_factor(w, make_surd(w.e.p, {}, 1), s.x0);
     if (!f) return std::nullopt;
-    return coefficient(a, {power(*f, two())});
+    return coefficient(a, parts(power(*f, two())));
   }
   maybe f1 = root_factor(w, w.e.x1, s.x1);
   maybe f2 = root_factor(w, w.e.x2, s.x2);
   if (!f1 || !f2) return std::nullopt;
   if (*f2 == unknown()) std::swap(f1, f2);
-  return coefficient(a, {*f1, *f2});
+  return coefficient(a, parts(*f1, *f2));
 }
 
 // A value of a line of the chapter as a chain writes it: exactly where
@@ -245,8 +269,8 @@ both_values root_values(const work& w, const std::optional<quadratic_surd>& x, c
 
 // X with WRITE applied to both of its values.
 template <typename Write>
-both_values written(const both_values& x, Write write) {
-  return {x.exact ? maybe(write(*x.exact)) : std::nullopt, write(x.rounded)};
+both_values written(both_values x, Write write) {
+  return {x.exact ? maybe(write(std::move(*x.exact))) : std::nullopt, write(std::move(x.rounded))};
 }
 
 // The same for two values, both exact or neither.
@@ -256,12 +280,12 @@ both_values written(const both_values& x, const both_values& y, Write write) {
           write(x.rounded, y.rounded)};
 }
 
-expression up_to(const expression& end, bool closed) {
-  return interval(false, negation(symbol("inf")), end, closed);
+expression up_to(expression end, bool closed) {
+  return interval(false, negation(symbol("inf")), std::move(end), closed);
 }
 
-expression onwards(const expression& end, bool closed) {
-  return interval(closed, end, symbol("+inf"), false);
+expression onwards(expression end, bool closed) {
+  return interval(closed, std::move(end), symbol("+inf"), false);
 }
 
 // The widest line that a console shows whole: an 80-column console breaks
@@ -274,43 +298,60 @@ std::string ascii_line(const work_line& l) {
   return out;
 }
 
-// WHOLE, its values exactly and rounded, on one line where that fits the
-// console or no value has an exact form (EXACT is empty); else EXACT, the
-// values exactly, and ROUNDED on a line that goes on.
-std::vector<work_line> fitted(const work_line& whole, const work_line& exact_values,
-                              const work_line& rounded_values) {
-  if (exact_values.empty() || ascii_line(whole).size() <= console_width) return {whole};
-  work_line continued = rounded_values;
-  continued.insert(continued.begin(), work_piece{std::string(text::steps::continued), {}});
-  return {exact_values, continued};
+// A line that goes on from the one before it, with VALUES.
+work_line continued_line(work_line values) {
+  values.insert(values.begin(), work_piece{std::string(text::steps::continued), {}});
+  return values;
 }
 
-// LABEL, then X exactly and rounded, as chain joins them; a line wider than
-// the console goes on with the rounded value on a line of its own.
-std::vector<work_line> fitted_line(std::string_view label, const both_values& x) {
-  return fitted(line(label, chain({x.exact, x.rounded})),
-                x.exact ? line(label, {*x.exact}) : work_line{}, {{"", {x.rounded}}});
+// Adds WHOLE, its values exactly and rounded, as one line where that fits
+// the console or no value has an exact form (EXACT is empty); else EXACT,
+// the values exactly, and ROUNDED on a line that goes on.
+void fitted(std::vector<work_line>& out, work_line whole, work_line exact_values,
+            work_line rounded_values) {
+  if (exact_values.empty() || ascii_line(whole).size() <= console_width) {
+    out.push_back(std::move(whole));
+    return;
+  }
+  out.push_back(std::move(exact_values));
+  out.push_back(continued_line(std::move(rounded_values)));
+}
+
+// Adds LABEL, then X exactly and rounded, as chain joins them; a line wider
+// than the console goes on with the rounded value on a line of its own.
+void fitted_line(std::vector<work_line>& out, std::string_view label, both_values x) {
+  const bool exactly = x.exact.has_value();
+  work_line whole = line(label, chain(std::move(x.exact), std::move(x.rounded)));
+  if (!exactly || ascii_line(whole).size() <= console_width) {
+    out.push_back(std::move(whole));
+    return;
+  }
+  // The chain left the rounded value out where it is the exact one.
+  std::vector<expression>& values = whole[0].values;
+  expression last = values.back();
+  values.resize(1);
+  out.push_back(std::move(whole));
+  out.push_back(continued_line(line_of(piece("", parts(std::move(last))))));
 }
 
 // Viete's line, LABEL, the sum and the product, each exactly and rounded;
 // too wide for the console, it goes on with the two rounded values, in
 // that order.
-std::vector<work_line> viete_lines(std::string_view label, const both_values& sum_of_roots,
-                                   const both_values& product_of_roots) {
-  const std::string product_label(text::steps::viete_product);
-  const std::string l(label);
+void viete_lines(std::vector<work_line>& out, std::string_view label,
+                 const both_values& sum_of_roots, const both_values& product_of_roots) {
+  const std::string_view product_label = text::steps::viete_product;
   work_line exact_values;
   if (sum_of_roots.exact || product_of_roots.exact) {
-    exact_values = {{l, {sum_of_roots.exact.value_or(sum_of_roots.rounded)}},
-                    {product_label, {product_of_roots.exact.value_or(product_of_roots.rounded)}}};
+    exact_values = line_of(
+        piece(label, parts(sum_of_roots.exact.value_or(sum_of_roots.rounded))),
+        piece(product_label, parts(product_of_roots.exact.value_or(product_of_roots.rounded))));
   }
-  return fitted({{l, chain({sum_of_roots.exact, sum_of_roots.rounded})},
-                 {product_label, chain({product_of_roots.exact, product_of_roots.rounded})}},
-                exact_values, {{"", {sum_of_roots.rounded}}, {", ", {product_of_roots.rounded}}});
-}
-
-void append(std::vector<work_line>& out, std::vector<work_line> lines) {
-  for (work_line& l : lines) out.push_back(std::move(l));
+  fitted(out,
+         line_of(piece(label, chain(sum_of_roots.exact, sum_of_roots.rounded)),
+                 piece(product_label, chain(product_of_roots.exact, product_of_roots.rounded))),
+         std::move(exact_values),
+         line_of(piece("", parts(sum_of_roots.rounded)),
+                 piece(", ", parts(product_of_roots.rounded))));
 }
 
 // The rest of the function's chapter: Viète's formulas where there are
@@ -321,23 +362,22 @@ void chapter(const work& w, std::vector<work_line>& out) {
   const solution& s = w.s;
   const bool upward = sign(s.a.value) > 0;
   if (s.kind != outcome::no_real_roots) {
-    append(out, viete_lines(
-                    s.kind == outcome::double_root ? text::steps::viete_double : text::steps::viete,
-                    both(w, w.e.sum), both(w, w.e.product)));
+    viete_lines(out,
+                s.kind == outcome::double_root ? text::steps::viete_double : text::steps::viete,
+                both(w, w.e.sum), both(w, w.e.product));
   }
   const both_values axis = both(w, w.e.p);
-  append(out, fitted_line(text::steps::axis, axis));
-  append(out,
-         fitted_line(text::steps::y_intercept, written(both(w, s.c.value), [](const expression& y) {
-                       return pair(number_expression(false, "0"), y);
-                     })));
-  append(out, fitted_line(text::steps::value_set, written(both(w, w.e.q), [&](const expression& y) {
-                            return upward ? onwards(y, true) : up_to(y, true);
-                          })));
-  const auto left = written(axis, [](const expression& x) { return up_to(x, true); });
-  const auto right = written(axis, [](const expression& x) { return onwards(x, true); });
-  append(out, fitted_line(upward ? text::steps::decreasing : text::steps::increasing, left));
-  append(out, fitted_line(upward ? text::steps::increasing : text::steps::decreasing, right));
+  fitted_line(out, text::steps::axis, axis);
+  fitted_line(out, text::steps::y_intercept, written(both(w, s.c.value), [](expression y) {
+                return pair(number_expression(false, "0"), std::move(y));
+              }));
+  fitted_line(out, text::steps::value_set, written(both(w, w.e.q), [&](expression y) {
+                return upward ? onwards(std::move(y), true) : up_to(std::move(y), true);
+              }));
+  const auto left = written(axis, [](expression x) { return up_to(std::move(x), true); });
+  const auto right = written(axis, [](expression x) { return onwards(std::move(x), true); });
+  fitted_line(out, upward ? text::steps::decreasing : text::steps::increasing, left);
+  fitted_line(out, upward ? text::steps::increasing : text::steps::decreasing, right);
 
   switch (s.kind) {
     case outcome::two_roots: {
@@ -352,18 +392,18 @@ void chapter(const work& w, std::vector<work_line>& out) {
       const auto inside = written(first, last, [](const expression& x, const expression& y) {
         return interval(false, x, y, false);
       });
-      append(out, fitted_line(text::steps::positive, upward ? outside : inside));
-      append(out, fitted_line(text::steps::negative, upward ? inside : outside));
+      fitted_line(out, text::steps::positive, upward ? outside : inside);
+      fitted_line(out, text::steps::negative, upward ? inside : outside);
       break;
     }
     case outcome::double_root: {
-      const auto all_but_x0 = written(axis, [](const expression& x) { return all_but(x); });
+      const auto all_but_x0 = written(axis, [](expression x) { return all_but(std::move(x)); });
       if (upward) {
-        append(out, fitted_line(text::steps::positive, all_but_x0));
+        fitted_line(out, text::steps::positive, all_but_x0);
         out.push_back(line(text::steps::never_negative));
       } else {
         out.push_back(line(text::steps::never_positive));
-        append(out, fitted_line(text::steps::negative, all_but_x0));
+        fitted_line(out, text::steps::negative, all_but_x0);
       }
       break;
     }
@@ -468,9 +508,9 @@ std::vector<work_line> work_lines(const solution& s, exponent_width width) {
   }
   const work w{s, s.exact, notation_of(s), width};
   equation_work_lines(s, width, out);
-  out.push_back({{std::string(text::steps::coefficients), {typed(s.a, width)}},
-                 {std::string(text::steps::b), {typed(s.b, width)}},
-                 {std::string(text::steps::c), {typed(s.c, width)}}});
+  out.push_back(line_of(piece(text::steps::coefficients, parts(typed(s.a, width))),
+                        piece(text::steps::b, parts(typed(s.b, width))),
+                        piece(text::steps::c, parts(typed(s.c, width)))));
   out.push_back(delta_line(w));
 
   switch (s.kind) {
@@ -492,16 +532,16 @@ std::vector<work_line> work_lines(const solution& s, exponent_width width) {
   const expression q_rounded = rounded(w, s.exact.q);
   const maybe p_exact = exact(w, s.exact.p);
   const maybe q_exact = exact(w, s.exact.q);
-  out.push_back(line(text::steps::p, chain({p_exact, p_rounded})));
-  out.push_back(line(text::steps::q, chain({q_exact, q_rounded})));
+  out.push_back(line(text::steps::p, chain(p_exact, p_rounded)));
+  out.push_back(line(text::steps::q, chain(q_exact, q_rounded)));
   const maybe vertex = p_exact && q_exact ? maybe(pair(*p_exact, *q_exact)) : std::nullopt;
-  out.push_back(line(text::steps::vertex, chain({vertex, pair(p_rounded, q_rounded)})));
-  out.push_back(line(text::steps::general_form, {general_form(w)}));
-  out.push_back(line(text::steps::canonical_form, {canonical_form(w)}));
+  out.push_back(line(text::steps::vertex, chain(vertex, pair(p_rounded, q_rounded))));
+  out.push_back(line(text::steps::general_form, parts(general_form(w))));
+  out.push_back(line(text::steps::canonical_form, parts(canonical_form(w))));
   if (s.kind == outcome::no_real_roots) {
     out.push_back(line(text::steps::no_factored_form));
   } else if (const maybe form = factored_form(w)) {
-    out.push_back(line(text::steps::factored_form, {*form}));
+    out.push_back(line(text::steps::factored_form, parts(*form)));
   }
   chapter(w, out);
   return out;
