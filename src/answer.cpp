@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "graph.h"
 #include "input.h"
@@ -34,6 +35,47 @@ solution solved_line(std::string_view line) {
 
 std::string utf8(const std::string& text) { return from_windows_1250(text, charset::utf8); }
 
+// TEXT with the characters that HTML reads as markup escaped, for an
+// element's text or an attribute's value.
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// The work's lines as paragraphs: the words as text, the values as MathML.
+std::string typeset(const std::vector<work_line>& lines) {
+  std::string out;
+  for (const work_line& l : lines) {
+    out += "<p>";
+    for (const work_piece& piece : l) {
+      out += escaped(utf8(piece.words));
+      if (piece.values.empty()) continue;
+      out += "<math data-ascii=\"" + escaped(ascii_chain(piece.values)) + "\">" +
+             mathml_chain(piece.values) + "</math>";
+    }
+    out += "</p>";
+  }
+  return out;
+}
+
 }  // namespace
 
 depth depth_for(const request& asked) {
@@ -48,5 +90,6 @@ std::string answer(const request& asked, const solution& s, exponent_width width
 
 page_texts page_for_line(std::string_view line, exponent_width width) {
   const solution s = solved_line(line);
-  return {utf8(report(s, width)), utf8(steps(s, width)), utf8(graph(s, width)), graph_svg(s)};
+  return {utf8(report(s, width)), utf8(steps(s, width)), utf8(graph(s, width)), graph_svg(s),
+          typeset(work_lines(s, width))};
 }

@@ -22,11 +22,14 @@ std::string answer(const request& asked, const solution& s, exponent_width width
 // solve, in UTF-8 for a front end that shows Unicode: the result lines, the
 // work of --steps, the sketch of --graph (without the result lines before
 // it), and the sketch as an SVG image (graph.h's graph_svg), empty where
-// there is no parabola to draw.
+// there is no parabola to draw; and the work again as HTML, each line a
+// paragraph whose values are MathML, every <math> holding its values' ASCII
+// in data-ascii.
 struct page_texts {
   std::string result;
   std::string work;
   std::string sketch;
   std::string picture;
+  std::string typeset_work;
 };
 page_texts page_for_line(std::string_view line, exponent_width width);

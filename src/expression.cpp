@@ -192,12 +192,9 @@ std::string ml_term(const expression& x) {
 }
 
 // A factor of a product: a stacked fraction needs no parentheses, a
-// negative number or a sum does.
+// negative number or a sum does: 4·(−6), 4·(−½), 2·(x + 1).
 std::string ml_factor(const expression& x) {
-  return bracketed_factor(x) && !is_fraction(x) && x.what != kind::quotient &&
-                 x.what != kind::division
-             ? ml_bracketed(ml(x))
-             : ml(x);
+  return is_negative(x) || x.what == kind::sum ? ml_bracketed(ml(x)) : ml(x);
 }
 
 std::string ml_coefficient(const expression& x) {

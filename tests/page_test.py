@@ -23,6 +23,7 @@ import threading
 import urllib.parse
 from fractions import Fraction
 
+import typeset_reader
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
@@ -166,17 +167,50 @@ def check_picture(page, line, sketch, failures):
         failures.append(f"{line!r}: the picture has no curve")
 
 
+# The typeset work: each paragraph's text and each <math>'s ASCII twin and
+# MathML, in order.
+TYPESET = """
+return Array.from(document.querySelectorAll('#typeset p')).map(p =>
+    Array.from(p.childNodes).map(n => n.nodeType === Node.TEXT_NODE
+        ? [n.textContent] : [n.getAttribute('data-ascii'), n.innerHTML]));
+"""
+
+
+def check_typeset(page, line, work, failures):
+    """The typeset work says what the console's work says: its lines, with
+    each <math> as its ASCII twin, are the console's lines, and each <math>
+    read back and evaluated has its twin's value. Returns how many <math>
+    were read."""
+    paragraphs = page.driver.execute_script(TYPESET)
+    told = "".join("".join(piece[0] for piece in p) + "\n" for p in paragraphs)
+    if told != work:
+        failures.append(f"{line!r}: the typeset work says\n{told}\nthe console prints\n{work}")
+    read = 0
+    for p in paragraphs:
+        for piece in p:
+            if len(piece) == 2:
+                read += 1
+                why = typeset_reader.disagreement(piece[1], piece[0])
+                if why:
+                    failures.append(f"{line!r}: the MathML of {piece[0]!r} differs: {why}")
+    return read
+
+
 def check_lines(page, program, lines, failures):
+    """Returns how many <math> elements were read back."""
+    read = 0
     for line in lines:
         page.type_line(line)
         plain = console_answer(program, line, [])
         check_picture(page, line, console_answer(program, line, ["--graph"])[len(plain):], failures)
-        for box, want in (("answer", plain),
-                          ("work", console_answer(program, line, ["--steps"])),
+        work = console_answer(program, line, ["--steps"])
+        for box, want in (("answer", plain), ("work", work),
                           ("sketch", console_answer(program, line, ["--graph"])[len(plain):])):
             got = page.shown(box)
             if got != want:
                 failures.append(f"{line!r}, {box}: the page shows\n{got}\nthe console prints\n{want}")
+        read += check_typeset(page, line, work, failures)
+    return read
 
 
 def check_page(page, program, base, failures):
@@ -241,16 +275,18 @@ def check_without_javascript(folder, failures):
 
 
 def check_print(page, failures):
-    """Printed, the page gives the work and the graph, not the field."""
+    """Printed, the page gives the typeset work and the graph, not the field
+    nor the work's text again."""
     page.type_line("2 -5 2")
     page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
     try:
         visible = page.driver.execute_script("""
             const shown = id => getComputedStyle(document.getElementById(id)).display !== 'none';
-            return {form: shown('form'), work: shown('work'), graph: shown('graph')};""")
+            return {form: shown('form'), typeset: shown('typeset'), ascii: shown('ascii'),
+                    graph: shown('graph')};""")
     finally:
         page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
-    if visible != {"form": False, "work": True, "graph": True}:
+    if visible != {"form": False, "typeset": True, "ascii": False, "graph": True}:
         failures.append(f"printed, the page shows {visible}")
 
 
@@ -315,15 +351,16 @@ def main():
         return 2
     # Absolute, as a file:// address must be.
     folder, program = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    failures = typeset_reader.self_test()
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=chrome_options())
-    failures = []
     checked = 0
+    read = 0
     try:
         lines = FIXED_LINES + generated_lines(random.Random(2027), 60)
         for base in ("file://" + folder.rstrip("/") + "/index.html", serve(folder)):
             page = Page(driver)
             page.open(base)
-            check_lines(page, program, lines, failures)
+            read += check_lines(page, program, lines, failures)
             check_page(page, program, base, failures)
             checked += len(lines)
             check_print(page, failures)
@@ -338,10 +375,10 @@ def main():
     check_without_javascript(folder, failures)
     for f in failures[:20]:
         print(f, file=sys.stderr)
-    print(f"page_test: {checked} lines in both modes and the sketch, "
-          f"{len(failures)} failures")
-    if checked == 0:
-        print("page_test: no line was checked", file=sys.stderr)
+    print(f"page_test: {checked} lines in both modes and the sketch, {read} MathML chains "
+          f"read back, {len(failures)} failures")
+    if checked == 0 or read == 0:
+        print("page_test: no line, or no MathML, was checked", file=sys.stderr)
         return 1
     return 1 if failures else 0
 

@@ -8,6 +8,7 @@
   const boxes = {
     answer: document.getElementById('answer'),
     work: document.getElementById('work'),
+    typeset: document.getElementById('typeset'),
     sketch: document.getElementById('sketch'),
     graph: document.getElementById('graph'),
     picture: document.getElementById('picture'),
@@ -38,13 +39,16 @@
       solveLine(field);
       solver._free(field);
       const part = function (k) { return solver.UTF8ToString(text(k)); };
-      return {result: part(0), work: part(1), sketch: part(2), picture: part(3)};
+      return {result: part(0), work: part(1), sketch: part(2), picture: part(3), typeset: part(4)};
     }
 
     function solve(line) {
       const shown = answer(line);
       boxes.answer.textContent = shown.result;
       boxes.work.textContent = shown.work;
+      // The work in mathematical type: the solver's own markup, text and
+      // MathML of its numbers, each <math> with its ASCII beside it.
+      boxes.typeset.innerHTML = shown.typeset;
       boxes.sketch.textContent = shown.sketch;
       // The picture is the solver's own SVG, which holds only shapes and
       // numbers; saved, it is the same file.

@@ -17,7 +17,8 @@ extern "C" void qs_solve(const char* field) {
   kept = page_for_line(std::string(field) + "\n", exponent_width::three);
 }
 
-// PART 0 is the result lines, 1 the work, 2 the sketch, 3 the sketch as SVG.
+// PART 0 is the result lines, 1 the work, 2 the sketch, 3 the sketch as
+// SVG, 4 the work as HTML with MathML.
 extern "C" const char* qs_text(int part) {
   switch (part) {
     case 0:
@@ -26,6 +27,8 @@ extern "C" const char* qs_text(int part) {
       return kept.work.c_str();
     case 2:
       return kept.sketch.c_str();
+    case 4:
+      return kept.typeset_work.c_str();
     default:
       return kept.picture.c_str();
   }
