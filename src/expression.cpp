@@ -132,6 +132,8 @@ std::string write(const expression& x) {
       return write(x.parts[0]) + " u " + write(x.parts[1]);
     case kind::all_but:
       return "R \\ {" + write(x.parts[0]) + "}";
+    case kind::spoken:
+      return x.digits;
   }
   return {};
 }
@@ -180,6 +182,7 @@ std::string ml_number(const expression& x) {
 
 std::string ml_symbol(const std::string& name) {
   if (name == "inf") return tag("mi", "\u221e");
+  if (name == "delta") return tag("mi", "\u0394");
   if (name == "+inf") return row(mo("+") + tag("mi", "\u221e"));
   if (name.size() == 2 && name[0] == 'x' && name[1] >= '0' && name[1] <= '9') {
     return tag("msub", tag("mi", "x") + tag("mn", name.substr(1)));
@@ -257,6 +260,8 @@ std::string ml(const expression& x) {
     case kind::all_but:
       return row("<mi mathvariant=\"normal\">\u211d</mi>" + mo("\u2216") + mo("{") +
                  ml(x.parts[0]) + mo("}"));
+    case kind::spoken:
+      return ml(x.parts[0]);
   }
   return {};
 }
@@ -329,6 +334,12 @@ expression set_union(expression left, expression right) {
 }
 
 expression all_but(expression x) { return node(kind::all_but, parts(std::move(x))); }
+
+expression spoken(std::string words, expression formula) {
+  expression e = node(kind::spoken, parts(std::move(formula)));
+  e.digits = std::move(words);
+  return e;
+}
 
 bool is_negative(const expression& x) {
   switch (x.what) {

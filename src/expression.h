@@ -25,6 +25,8 @@ struct expression {
     interval,     // (A, B>: each end open or closed
     set_union,    // A u B
     all_but,      // R \ {A}
+    spoken,       // words in the console, a formula on the page: "pierwiastek
+                  // z delty" there, √Δ here
   };
   kind what = kind::number;
   bool negative = false;     // a number's sign
@@ -63,6 +65,8 @@ expression pair(expression x, expression y);
 expression interval(bool closed_left, expression from, expression to, bool closed_right);
 expression set_union(expression left, expression right);
 expression all_but(expression x);
+// WORDS in ASCII, FORMULA in MathML.
+expression spoken(std::string words, expression formula);
 
 // Whether X is written with a minus in front, and X without it.
 bool is_negative(const expression& x);

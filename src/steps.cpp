@@ -68,8 +68,24 @@ work_line line_of(Pieces&&... pieces) {
   return out;
 }
 
-work_line line(std::string_view label, std::vector<expression> values = {}) {
-  return line_of(piece(label, std::move(values)));
+work_line line(std::string_view words, std::vector<expression> values = {}) {
+  return line_of(piece(words, std::move(values)));
+}
+
+// The start of a line: its words, then the formula whose values follow.
+struct label {
+  std::string_view words;
+  std::vector<expression> formula;
+};
+
+// FORMULA = VALUES..., after L's words.
+work_piece piece(label l, std::vector<expression> values) {
+  for (expression& v : values) l.formula.push_back(std::move(v));
+  return piece(l.words, std::move(l.formula));
+}
+
+work_line line(label l, std::vector<expression> values) {
+  return line_of(piece(std::move(l), std::move(values)));
 }
 
 // What every line of the work needs: the solution and its analysis, how
@@ -111,6 +127,33 @@ expression two() { return number_expression(false, "2"); }
 
 expression unknown() { return symbol("x"); }
 
+// The formulas that start the lines, as the board has them.
+expression a() { return symbol("a"); }
+expression b() { return symbol("b"); }
+expression c() { return symbol("c"); }
+expression delta() { return symbol("delta"); }
+expression root_of_delta() {
+  return spoken(std::string(text::steps::root_of_delta), square_root(delta()));
+}
+// N·a, as 2a and 4a are written.
+expression times_a(const char* n) { return coefficient(number_expression(false, n), parts(a())); }
+// -b / 2a
+expression minus_b_over_2a() { return division(negation(b()), times_a("2")); }
+// (-b - √delta) / 2a, or with + where SIGMA is positive.
+expression root_formula(int sigma) {
+  return division(
+      sum(parts(negation(b()), sigma < 0 ? negation(root_of_delta()) : root_of_delta())),
+      times_a("2"));
+}
+label starting(std::vector<expression> formula) { return {"", std::move(formula)}; }
+
+// delta = b^2 - 4ac
+label delta_label() {
+  return starting(parts(
+      delta(), sum(parts(power(b(), two()),
+                         negation(coefficient(number_expression(false, "4"), parts(a(), c())))))));
+}
+
 work_line delta_line(const work& w) {
   const solution& s = w.s;
   const maybe a = typed_exactly(s.a, w.width);
@@ -127,7 +170,7 @@ work_line delta_line(const work& w) {
     // b² − 4ac with the signs folded: 4 - (-16) is 4 + 16.
     folded = sum(parts(*b_squared, negation(*four_ac)));
   }
-  return line(text::steps::delta,
+  return line(delta_label(),
               chain(std::move(substituted), std::move(folded), delta, rounded(w, w.e.delta)));
 }
 
@@ -136,21 +179,23 @@ work_line square_root_line(const work& w) {
   const maybe simplest = w.e.sqrt_delta ? surd_expression(*w.e.sqrt_delta, w.n, w.width) : maybe();
   maybe under;
   if (delta && simplest) under = square_root(*delta);
-  return line(text::steps::square_root, chain(std::move(under), simplest,
-                                              printed_expression(w.e.sqrt_delta_rounded, w.width)));
+  return line(
+      starting(parts(root_of_delta())),
+      chain(std::move(under), simplest, printed_expression(w.e.sqrt_delta_rounded, w.width)));
 }
 
 // The line of the root (−b + SIGMA·√delta) / 2a, X exactly, that the result
 // line shows as PRINTED, where √delta has an exact form.
-work_line root_line(const work& w, std::string_view label, const std::optional<quadratic_surd>& x,
+work_line root_line(const work& w, const char* name, const std::optional<quadratic_surd>& x,
                     int sigma, const root& printed) {
+  const label l = starting(parts(symbol(name), root_formula(sigma)));
   const expression last = printed_expression(printed.printed, w.width);
-  if (!w.e.sqrt_delta || !x) return line(label, parts(last));
+  if (!w.e.sqrt_delta || !x) return line(l, parts(last));
   const maybe minus_b = exact(w, -w.s.b.value);
   const maybe twice_a = exact(w, w.e.twice_a);
   const maybe root_value = surd_expression(*w.e.sqrt_delta, w.n, w.width);
   const maybe value = surd_expression(*x, w.n, w.width);
-  if (!minus_b || !twice_a || !root_value || !value) return line(label, parts(last));
+  if (!minus_b || !twice_a || !root_value || !value) return line(l, parts(last));
   const expression numerator =
       sum(parts(*minus_b, sigma < 0 ? negation(*root_value) : *root_value));
   // A zero root is what its result line says, with the formulas' sign; one
@@ -158,7 +203,7 @@ work_line root_line(const work& w, std::string_view label, const std::optional<q
   maybe simplest = value;
   if (sign(x->rational_part) == 0 && x->radicand == 1) simplest.reset();
   if (*value == quotient(numerator, *twice_a)) simplest.reset();
-  return line(label, chain(division(numerator, *twice_a), std::move(simplest), last));
+  return line(l, chain(division(numerator, *twice_a), std::move(simplest), last));
 }
 
 work_line double_root_line(const work& w) {
@@ -167,9 +212,9 @@ work_line double_root_line(const work& w) {
   const maybe minus_b = exact(w, -w.s.b.value);
   const maybe twice_a = exact(w, w.e.twice_a);
   const maybe value = exact(w, x0);
-  if (!minus_b || !twice_a || !value) return line(text::steps::x0, parts(last));
-  return line(text::steps::x0,
-              chain(division(*minus_b, *twice_a), sign(x0) == 0 ? maybe() : value, last));
+  const label l = starting(parts(symbol("x0"), minus_b_over_2a()));
+  if (!minus_b || !twice_a || !value) return line(l, parts(last));
+  return line(l, chain(division(*minus_b, *twice_a), sign(x0) == 0 ? maybe() : value, last));
 }
 
 // The factor (x − R) for the number R, its sign folded.
@@ -317,11 +362,12 @@ void fitted(std::vector<work_line>& out, work_line whole, work_line exact_values
   out.push_back(continued_line(std::move(rounded_values)));
 }
 
-// Adds LABEL, then X exactly and rounded, as chain joins them; a line wider
+// Adds L, then X exactly and rounded, as chain joins them; a line wider
 // than the console goes on with the rounded value on a line of its own.
-void fitted_line(std::vector<work_line>& out, std::string_view label, both_values x) {
+void fitted_line(std::vector<work_line>& out, label l, both_values x) {
   const bool exactly = x.exact.has_value();
-  work_line whole = line(label, chain(std::move(x.exact), std::move(x.rounded)));
+  const std::size_t start = l.formula.size();
+  work_line whole = line(std::move(l), chain(std::move(x.exact), std::move(x.rounded)));
   if (!exactly || ascii_line(whole).size() <= console_width) {
     out.push_back(std::move(whole));
     return;
@@ -329,29 +375,47 @@ void fitted_line(std::vector<work_line>& out, std::string_view label, both_value
   // The chain left the rounded value out where it is the exact one.
   std::vector<expression>& values = whole[0].values;
   expression last = values.back();
-  values.resize(1);
+  values.resize(start + 1);
   out.push_back(std::move(whole));
   out.push_back(continued_line(line_of(piece("", parts(std::move(last))))));
 }
 
-// Viete's line, LABEL, the sum and the product, each exactly and rounded;
-// too wide for the console, it goes on with the two rounded values, in
-// that order.
-void viete_lines(std::vector<work_line>& out, std::string_view label,
-                 const both_values& sum_of_roots, const both_values& product_of_roots) {
-  const std::string_view product_label = text::steps::viete_product;
+void fitted_line(std::vector<work_line>& out, std::string_view words, both_values x) {
+  fitted_line(out, label{words, {}}, std::move(x));
+}
+
+// Viete's line, the sum and the product, each exactly and rounded, with
+// x1 = x2 = x0 before them for a DOUBLE root; too wide for the console, it
+// goes on with the two rounded values, in that order.
+void viete_lines(std::vector<work_line>& out, bool double_root, const both_values& sum_of_roots,
+                 const both_values& product_of_roots) {
+  const auto viete_line = [&](std::vector<expression> sum_values,
+                              std::vector<expression> product_values) {
+    work_line l;
+    if (double_root) {
+      l.push_back(
+          piece(text::steps::viete_double, parts(symbol("x1"), symbol("x2"), symbol("x0"))));
+    }
+    l.push_back(
+        piece(label{double_root ? text::steps::viete_double_end : text::steps::viete,
+                    parts(sum(parts(symbol("x1"), symbol("x2"))), quotient(negation(b()), a()))},
+              std::move(sum_values)));
+    l.push_back(piece(label{text::steps::between,
+                            parts(product(parts(symbol("x1"), symbol("x2"))), quotient(c(), a()))},
+                      std::move(product_values)));
+    return l;
+  };
   work_line exact_values;
   if (sum_of_roots.exact || product_of_roots.exact) {
-    exact_values = line_of(
-        piece(label, parts(sum_of_roots.exact.value_or(sum_of_roots.rounded))),
-        piece(product_label, parts(product_of_roots.exact.value_or(product_of_roots.rounded))));
+    exact_values = viete_line(parts(sum_of_roots.exact.value_or(sum_of_roots.rounded)),
+                              parts(product_of_roots.exact.value_or(product_of_roots.rounded)));
   }
   fitted(out,
-         line_of(piece(label, chain(sum_of_roots.exact, sum_of_roots.rounded)),
-                 piece(product_label, chain(product_of_roots.exact, product_of_roots.rounded))),
+         viete_line(chain(sum_of_roots.exact, sum_of_roots.rounded),
+                    chain(product_of_roots.exact, product_of_roots.rounded)),
          std::move(exact_values),
          line_of(piece("", parts(sum_of_roots.rounded)),
-                 piece(", ", parts(product_of_roots.rounded))));
+                 piece(text::steps::between, parts(product_of_roots.rounded))));
 }
 
 // The rest of the function's chapter: Viète's formulas where there are
@@ -362,12 +426,10 @@ void chapter(const work& w, std::vector<work_line>& out) {
   const solution& s = w.s;
   const bool upward = sign(s.a.value) > 0;
   if (s.kind != outcome::no_real_roots) {
-    viete_lines(out,
-                s.kind == outcome::double_root ? text::steps::viete_double : text::steps::viete,
-                both(w, w.e.sum), both(w, w.e.product));
+    viete_lines(out, s.kind == outcome::double_root, both(w, w.e.sum), both(w, w.e.product));
   }
   const both_values axis = both(w, w.e.p);
-  fitted_line(out, text::steps::axis, axis);
+  fitted_line(out, label{text::steps::axis, parts(unknown())}, axis);
   fitted_line(out, text::steps::y_intercept, written(both(w, s.c.value), [](expression y) {
                 return pair(number_expression(false, "0"), std::move(y));
               }));
@@ -508,16 +570,16 @@ std::vector<work_line> work_lines(const solution& s, exponent_width width) {
   }
   const work w{s, s.exact, notation_of(s), width};
   equation_work_lines(s, width, out);
-  out.push_back(line_of(piece(text::steps::coefficients, parts(typed(s.a, width))),
-                        piece(text::steps::b, parts(typed(s.b, width))),
-                        piece(text::steps::c, parts(typed(s.c, width)))));
+  out.push_back(line_of(piece(starting(parts(a())), parts(typed(s.a, width))),
+                        piece({text::steps::between, parts(b())}, parts(typed(s.b, width))),
+                        piece({text::steps::between, parts(c())}, parts(typed(s.c, width)))));
   out.push_back(delta_line(w));
 
   switch (s.kind) {
     case outcome::two_roots:
       out.push_back(square_root_line(w));
-      out.push_back(root_line(w, text::steps::x1, s.exact.x1, -1, s.x1));
-      out.push_back(root_line(w, text::steps::x2, s.exact.x2, 1, s.x2));
+      out.push_back(root_line(w, "x1", s.exact.x1, -1, s.x1));
+      out.push_back(root_line(w, "x2", s.exact.x2, 1, s.x2));
       break;
     case outcome::double_root:
       out.push_back(double_root_line(w));
@@ -532,16 +594,19 @@ std::vector<work_line> work_lines(const solution& s, exponent_width width) {
   const expression q_rounded = rounded(w, s.exact.q);
   const maybe p_exact = exact(w, s.exact.p);
   const maybe q_exact = exact(w, s.exact.q);
-  out.push_back(line(text::steps::p, chain(p_exact, p_rounded)));
-  out.push_back(line(text::steps::q, chain(q_exact, q_rounded)));
+  out.push_back(line(starting(parts(symbol("p"), minus_b_over_2a())), chain(p_exact, p_rounded)));
+  out.push_back(line(starting(parts(symbol("q"), division(negation(delta()), times_a("4")))),
+                     chain(q_exact, q_rounded)));
   const maybe vertex = p_exact && q_exact ? maybe(pair(*p_exact, *q_exact)) : std::nullopt;
-  out.push_back(line(text::steps::vertex, chain(vertex, pair(p_rounded, q_rounded))));
-  out.push_back(line(text::steps::general_form, parts(general_form(w))));
-  out.push_back(line(text::steps::canonical_form, parts(canonical_form(w))));
+  out.push_back(line(starting(parts(symbol("W"), pair(symbol("p"), symbol("q")))),
+                     chain(vertex, pair(p_rounded, q_rounded))));
+  out.push_back(line(label{text::steps::general_form, parts(symbol("y"))}, parts(general_form(w))));
+  out.push_back(
+      line(label{text::steps::canonical_form, parts(symbol("y"))}, parts(canonical_form(w))));
   if (s.kind == outcome::no_real_roots) {
     out.push_back(line(text::steps::no_factored_form));
   } else if (const maybe form = factored_form(w)) {
-    out.push_back(line(text::steps::factored_form, parts(*form)));
+    out.push_back(line(label{text::steps::factored_form, parts(symbol("y"))}, parts(*form)));
   }
   chapter(w, out);
   return out;

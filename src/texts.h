@@ -24,20 +24,14 @@ inline constexpr std::string_view pause_prompt =
 // The work that --steps shows, in the words and ASCII signs that Polish
 // schools write it with: Windows-1250 has no delta, root or square sign.
 namespace steps {
-inline constexpr std::string_view coefficients = text<u8"a = ">;
-inline constexpr std::string_view b = text<u8", b = ">;
-inline constexpr std::string_view c = text<u8", c = ">;
-inline constexpr std::string_view delta = text<u8"delta = b^2 - 4ac = ">;
-inline constexpr std::string_view square_root = text<u8"pierwiastek z delty = ">;
-inline constexpr std::string_view x1 = text<u8"x1 = (-b - pierwiastek z delty) / 2a = ">;
-inline constexpr std::string_view x2 = text<u8"x2 = (-b + pierwiastek z delty) / 2a = ">;
-inline constexpr std::string_view x0 = text<u8"x0 = -b / 2a = ">;
-inline constexpr std::string_view p = text<u8"p = -b / 2a = ">;
-inline constexpr std::string_view q = text<u8"q = -delta / 4a = ">;
-inline constexpr std::string_view vertex = text<u8"W = (p, q) = ">;
-inline constexpr std::string_view general_form = text<u8"postać ogólna: y = ">;
-inline constexpr std::string_view canonical_form = text<u8"postać kanoniczna: y = ">;
-inline constexpr std::string_view factored_form = text<u8"postać iloczynowa: y = ">;
+// The formulas that start the lines (delta = b^2 - 4ac = ...) are written
+// by steps.cpp from expressions; these are their words.
+inline constexpr std::string_view between = text<u8", ">;
+// Said in words in the console, which has no root sign; √Δ on the page.
+inline constexpr std::string_view root_of_delta = text<u8"pierwiastek z delty">;
+inline constexpr std::string_view general_form = text<u8"postać ogólna: ">;
+inline constexpr std::string_view canonical_form = text<u8"postać kanoniczna: ">;
+inline constexpr std::string_view factored_form = text<u8"postać iloczynowa: ">;
 inline constexpr std::string_view no_factored_form = text<u8"postać iloczynowa: nie istnieje">;
 inline constexpr std::string_view not_quadratic = text<u8"a = 0: równanie nie jest kwadratowe">;
 
@@ -83,11 +77,11 @@ inline constexpr std::string_view numbers_too_long =
 // The rest of the function's chapter, after the forms. Intervals are
 // written as Polish schools write them, a closed end with < or >, with inf
 // for infinity and u for a union.
-inline constexpr std::string_view viete = text<u8"wzory Viete'a: x1 + x2 = -b/a = ">;
-inline constexpr std::string_view viete_double =
-    text<u8"wzory Viete'a (x1 = x2 = x0): x1 + x2 = -b/a = ">;
-inline constexpr std::string_view viete_product = text<u8", x1*x2 = c/a = ">;
-inline constexpr std::string_view axis = text<u8"oś symetrii: x = ">;
+inline constexpr std::string_view viete = text<u8"wzory Viete'a: ">;
+// Around x1 = x2 = x0 where the root is double: "wzory Viete'a (...): ".
+inline constexpr std::string_view viete_double = text<u8"wzory Viete'a (">;
+inline constexpr std::string_view viete_double_end = text<u8"): ">;
+inline constexpr std::string_view axis = text<u8"oś symetrii: ">;
 inline constexpr std::string_view y_intercept = text<u8"punkt przecięcia z osią OY: ">;
 inline constexpr std::string_view value_set = text<u8"zbiór wartości: ">;
 inline constexpr std::string_view decreasing = text<u8"funkcja malejąca w ">;

@@ -98,10 +98,20 @@ class Surd:
         return " + ".join(f"{c}*sqrt({s})" if s != 1 else str(c) for s, c in sorted(self.terms.items())) or "0"
 
 
-TOKEN = re.compile(r"\s*(\d+(?:\.\d+)?(?:e[+-]?\d+)?|[A-Za-z]+\d*|[-+*/^(),<>\\{}])")
+TOKEN = re.compile(r"\s*(\d+(?:\.\d+)?(?:e[+-]?\d+)?|sqrt|inf|delta|x\d|[A-Za-z]|[-+*/^(),<>\\{}])")
+
+# The letters of the formulas that start the lines, each given a value here
+# (delta one with a rational root), so that a formula's MathML and ASCII can
+# be compared as values too; the console says the root of delta in words.
+NAMES = {"a": Fraction(3, 7), "b": Fraction(-5, 11), "c": Fraction(2, 13), "delta": Fraction(9, 4),
+         "p": Fraction(1, 3), "q": Fraction(-2, 9), "W": Fraction(17), "y": Fraction(19),
+         "x0": Fraction(1, 8), "x1": Fraction(1, 5), "x2": Fraction(1, 6)}
+SPOKEN = {"pierwiastek z delty": "sqrt(delta)"}
 
 
 def tokens(text):
+    for words, formula in SPOKEN.items():
+        text = text.replace(words, formula)
     out = []
     position = 0
     text = text.strip()
@@ -198,10 +208,10 @@ class Parser:
             return value.square_root()
         if token == "x":
             return Surd.of(self.x)
+        if token in NAMES:
+            return Surd.of(NAMES[token])
         if token == "inf":
             return ("inf", 1)
-        if token in ("x1", "x2"):
-            return ("name", token)
         if token == "R":
             self.take("\\")
             self.take("{")
@@ -225,19 +235,46 @@ class Parser:
         """A sum, or an end of an interval: -inf, +inf or a root's name."""
         if self.peek() in ("-", "+") and self.at + 1 < len(self.items) and self.items[self.at + 1] == "inf":
             return self.unary()
-        if self.peek() in ("inf", "x1", "x2"):
+        if self.peek() == "inf":
             return self.primary()
         return self.sum()
 
 
+def split_top(text, separator):
+    """TEXT split at SEPARATOR outside every bracket."""
+    out, depth, start, i = [], 0, 0, 0
+    while i < len(text):
+        if text[i] in "({<":
+            depth += 1
+        elif text[i] in ")}>":
+            depth -= 1
+        if depth == 0 and text.startswith(separator, i):
+            out.append(text[start:i])
+            i += len(separator)
+            start = i
+            continue
+        i += 1
+    out.append(text[start:])
+    return out
+
+
+def segment_value(segment, x):
+    """A segment's value; " / " divides by all that follows it, as the
+    board writes (-b) / (2a): -b / 2a."""
+    halves = split_top(segment, " / ")
+    if len(halves) == 2:
+        return Parser(halves[0], x).whole() / Parser(halves[1], x).whole()
+    return Parser(segment, x).whole()
+
+
 def values(text):
     """The value of each segment of the ASCII chain TEXT, at each of X_POINTS."""
-    return [[Parser(segment, x).whole() for x in X_POINTS] for segment in text.split(" = ")]
+    return [[segment_value(segment, x) for x in X_POINTS] for segment in split_top(text, " = ")]
 
 
 SIGNS = {"\u2212": "-", "\u00b7": "*", "\u2062": "*", "\u27e8": "<", "\u27e9": ">",
          "\u222a": " u ", "\u2216": "\\", "=": " = "}
-LETTERS = {"\u221e": "inf", "\u211d": "R"}
+LETTERS = {"\u221e": "inf", "\u211d": "R", "\u0394": "delta"}
 
 
 def linear(element):

@@ -96,6 +96,7 @@ std::string linear(const element& e) {
   if (e.tag == "mi") {
     if (e.text == "\u221e") return "inf";
     if (e.text == "\u211d") return "R";
+    if (e.text == "\u0394") return "delta";
     return e.text;
   }
   if (e.tag == "mo") {
@@ -143,6 +144,72 @@ std::string trimmed(std::string s) {
   while (!s.empty() && s.front() == ' ') s.erase(0, 1);
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
+}
+
+// TEXT with the letters of the formulas that start the lines given values
+// (delta one with a rational root), for the evaluator, which knows only x:
+// a formula's MathML and ASCII are then compared as values too. The
+// console says the root of delta in words.
+std::string with_values(const std::string& text) {
+  const std::pair<const char*, const char*> names[] = {
+      {"pierwiastek z delty", "sqrt(9/4)"},
+      {"sqrt", "sqrt"},
+      {"delta", "(9/4)"},
+      {"inf", "inf"},
+      {"x0", "(1/8)"},
+      {"x1", "(1/5)"},
+      {"x2", "(1/6)"},
+      {"a", "(3/7)"},
+      {"b", "(-5/11)"},
+      {"c", "(2/13)"},
+      {"p", "(1/3)"},
+      {"q", "(-2/9)"},
+      {"W", "(17)"},
+      {"y", "(19)"},
+  };
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool named = false;
+    for (const auto& [name, value] : names) {
+      const std::string n = name;
+      if (text.compare(i, n.size(), n) == 0) {
+        out += value;
+        i += n.size();
+        named = true;
+        break;
+      }
+    }
+    if (!named) out += text[i++];
+  }
+  return out;
+}
+
+// A product's factors, where TEXT is one at its top level: cut at * and
+// where a factor starts right after a number or a parenthesis, (1/3)x^2,
+// 2(x - 1)(x + 3); nothing for a sum, whose value alone is compared. The
+// value of a product of conjugate factors hides a pair of them swapped.
+std::vector<std::string> factors(const std::string& text) {
+  std::vector<std::string> out;
+  std::string current;
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (depth == 0 && i > 0 && (ch == '+' || ch == '-') && text[i - 1] != '^') return {};
+    const bool starts = ch == '(' || ch == 'x';
+    const char before = i > 0 ? text[i - 1] : ' ';
+    if (depth == 0 && !current.empty() && current != "-" &&
+        (ch == '*' ||
+         (starts && (before == ')' || std::isdigit(static_cast<unsigned char>(before)) != 0)))) {
+      out.push_back(current);
+      current.clear();
+      if (ch == '*') continue;
+    }
+    if (ch == '(') ++depth;
+    if (ch == ')') --depth;
+    current += ch;
+  }
+  out.push_back(current);
+  return out;
 }
 
 // Why OURS (the MathML's segment) and THEIRS (the twin's) differ, or
@@ -197,10 +264,28 @@ std::optional<std::string> difference(std::string ours, std::string theirs) {
     }
     return std::nullopt;
   }
+  const auto factors_ours = factors(ours);
+  const auto factors_theirs = factors(theirs);
+  if (factors_ours.size() > 1 && factors_ours.size() == factors_theirs.size()) {
+    for (std::size_t i = 0; i < factors_ours.size(); ++i) {
+      if (auto d = difference(factors_ours[i], factors_theirs[i])) return d;
+    }
+  }
   surd_field field;
   const surd_value x{mpq_class(7, 3), 0};
-  const auto theirs_value = evaluate(theirs, field, x);
-  const auto ours_value = evaluate(ours, field, x);
+  // " / " divides by all that follows it, as the board writes (-b) / (2a):
+  // -b / 2a.
+  const auto value_of = [&](const std::string& text) -> std::optional<surd_value> {
+    const auto halves = split(text, " / ");
+    if (halves.size() == 1) return evaluate(with_values(text), field, x);
+    if (halves.size() != 2) return std::nullopt;
+    const auto n = evaluate(with_values(halves[0]), field, x);
+    const auto d = evaluate(with_values(halves[1]), field, x);
+    if (!n || !d) return std::nullopt;
+    return field.divide(*n, *d);
+  };
+  const auto theirs_value = value_of(theirs);
+  const auto ours_value = value_of(ours);
   if (!theirs_value) return "the twin cannot be read: " + theirs;
   if (!ours_value) return "the MathML cannot be read: " + ours;
   if (!field.equal(*ours_value, *theirs_value))
@@ -255,6 +340,11 @@ int check_line(const std::string& line) {
       told += twin;
       p = math_end + 7;
       ++read;
+      // The page writes the letters and signs of the board: Δ, √, never
+      // the console's words for them.
+      EXPECT_EQ(markup.find("delta"), std::string::npos) << markup;
+      EXPECT_EQ(markup.find("sqrt("), std::string::npos) << markup;
+      EXPECT_EQ(markup.find("pierwiastek"), std::string::npos) << markup;
       auto elements = markup_reader(markup).all();
       if (!elements) {
         ADD_FAILURE() << "cannot read the MathML " << markup;
