@@ -2,12 +2,11 @@
 #include "equation_text.h"
 
 #include <optional>
-#include <string_view>
-#include <vector>
+#include <utility>
 
 namespace {
 
-using maybe_text = std::optional<std::string>;
+using maybe = std::optional<expression>;
 
 struct writer {
   const equation_work& w;
@@ -15,80 +14,60 @@ struct writer {
   exponent_width width;
 };
 
-maybe_text number_text(const writer& out, const rational& x) {
-  return exact_text(x, out.n, out.width);
-}
+expression unknown(const writer& out) { return symbol(std::string(1, out.w.unknown)); }
 
-// TERMS joined with their signs, or "0" for none.
-maybe_text terms_text(const writer& out, const std::vector<term>& terms) {
-  if (terms.empty()) return "0";
-  std::string text;
+// TERMS joined with their signs, or 0 for none.
+maybe terms_expression(const writer& out, const std::vector<term>& terms) {
+  if (terms.empty()) return number_expression(false, "0");
+  std::vector<expression> parts_of_sum;
   for (const term& t : terms) {
-    const maybe_text c = number_text(out, t.coefficient);
+    maybe c = exact_expression(t.coefficient, out.n, out.width);
     if (!c) return std::nullopt;
-    std::string one = *c;
-    if (t.power > 0) {
-      one = coefficient(*c) + out.w.unknown;
-      if (t.power == 2) one += "^2";
+    if (t.power == 0) {
+      parts_of_sum.push_back(std::move(*c));
+      continue;
     }
-    text += text.empty() ? one : signed_term(one);
+    expression x = unknown(out);
+    if (t.power == 2) x = power(std::move(x), number_expression(false, "2"));
+    parts_of_sum.push_back(coefficient(std::move(*c), parts(std::move(x))));
   }
-  return text;
+  if (parts_of_sum.size() == 1) return std::move(parts_of_sum[0]);
+  return sum(std::move(parts_of_sum));
 }
 
-// The node at INDEX as typed, in ASCII: a number in its notation, the
-// unknown, a parenthesis, a power, a product with its operators, implicit
-// ones left so, and a sum with its signs.
-maybe_text node_text(const writer& out, std::size_t index) {
+// The node at INDEX as typed: a number in its notation, the unknown, a
+// parenthesis, a power, a product with its operators, implicit ones left
+// so, and a sum with its signs.
+maybe node_expression(const writer& out, std::size_t index) {
   const expression_node& x = out.w.nodes[index];
   switch (x.what) {
     case expression_node::kind::number:
-      return exact_text(x.value, notation::decimal, out.width);
+      return exact_expression(x.value, notation::decimal, out.width);
     case expression_node::kind::unknown:
-      return std::string(1, out.w.unknown);
+      return unknown(out);
     case expression_node::kind::group: {
-      const maybe_text inside = node_text(out, x.children[0]);
+      maybe inside = node_expression(out, x.children[0]);
       if (!inside) return std::nullopt;
-      return "(" + *inside + ")";
+      return group(std::move(*inside));
     }
     case expression_node::kind::power: {
-      const maybe_text base = node_text(out, x.children[0]);
+      maybe base = node_expression(out, x.children[0]);
       if (!base) return std::nullopt;
-      return *base + "^" + std::to_string(x.exponent);
+      return power(std::move(*base), number_expression(false, std::to_string(x.exponent)));
     }
-    case expression_node::kind::product: {
-      std::string text;
-      bool divided = false;
-      bool scientific = false;
-      for (std::size_t i = 0; i < x.children.size(); ++i) {
-        const maybe_text factor = node_text(out, x.children[i]);
-        if (!factor) return std::nullopt;
-        const char op = x.operators[i];
-        // After a division, an implicit factor multiplies the quotient:
-        // 1/3x is (1/3)x, as it is read.
-        if (i > 0 && op == ' ' && divided) text.insert(0, "(").push_back(')');
-        if (i > 0 && op == ' ' && scientific) text += "*";
-        if (op == '*' || op == '/') text += op;
-        text += *factor;
-        divided = divided || op == '/';
-        scientific = out.w.nodes[x.children[i]].what == expression_node::kind::number &&
-                     factor->find('e') != std::string::npos;
-      }
-      return text;
-    }
+    case expression_node::kind::product:
     case expression_node::kind::sum: {
-      std::string text;
-      for (std::size_t i = 0; i < x.children.size(); ++i) {
-        const maybe_text t = node_text(out, x.children[i]);
-        if (!t) return std::nullopt;
-        const char op = x.operators[i];
-        if (i == 0) {
-          text = (op == '-' ? "-" : "") + *t;
-        } else {
-          text += (op == '-' ? " - " : " + ") + *t;
-        }
+      std::vector<expression> children;
+      for (const std::size_t child : x.children) {
+        maybe e = node_expression(out, child);
+        if (!e) return std::nullopt;
+        children.push_back(std::move(*e));
       }
-      return text;
+      std::string operators(x.operators.begin(), x.operators.end());
+      if (x.what == expression_node::kind::sum) {
+        return typed_sum(std::move(children), std::move(operators));
+      }
+      return typed_product(std::move(children), std::move(operators));
     }
   }
   return std::nullopt;
@@ -101,28 +80,33 @@ bool is_zero(const std::vector<term>& terms) {
 
 }  // namespace
 
-std::string equation_lines(const equation_work& w, const rational& a, const rational& b,
-                           const rational& c, notation n, exponent_width width) {
+std::vector<std::vector<expression>> equation_lines(const equation_work& w, const rational& a,
+                                                    const rational& b, const rational& c,
+                                                    notation n, exponent_width width) {
   const writer out{w, n, width};
-  std::vector<std::string> lines;
-  const auto add = [&lines](const maybe_text& left, const maybe_text& right) {
+  std::vector<std::vector<expression>> lines;
+  const auto add = [&lines](maybe left, maybe right) {
     if (!left || !right) return;
-    std::string line = *left + " = " + *right;
-    if (lines.empty() || lines.back() != line) lines.push_back(line);
+    std::vector<expression> line = parts(std::move(*left), std::move(*right));
+    // The equation as typed and its terms collected are other expressions
+    // that may read the same: a line is left out where it would read as the
+    // one before it.
+    if (lines.empty() || ascii_chain(lines.back()) != ascii_chain(line)) {
+      lines.push_back(std::move(line));
+    }
   };
-  add(node_text(out, w.left), w.right ? node_text(out, *w.right) : maybe_text("0"));
-  if (w.expanded) add(terms_text(out, w.left_terms), terms_text(out, w.right_terms));
+  add(node_expression(out, w.left),
+      w.right ? node_expression(out, *w.right) : number_expression(false, "0"));
+  if (w.expanded) add(terms_expression(out, w.left_terms), terms_expression(out, w.right_terms));
   if (w.right && !is_zero(w.right_terms)) {
     std::vector<term> moved = w.left_terms;
     for (const term& t : w.right_terms) moved.push_back({-t.coefficient, t.power});
-    add(terms_text(out, moved), "0");
+    add(terms_expression(out, moved), number_expression(false, "0"));
   }
   std::vector<term> collected;
   for (const term& t : {term{a, 2}, term{b, 1}, term{c, 0}}) {
     if (sign(t.coefficient) != 0) collected.push_back(t);
   }
-  add(terms_text(out, collected), "0");
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
+  add(terms_expression(out, collected), number_expression(false, "0"));
+  return lines;
 }

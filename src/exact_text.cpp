@@ -169,19 +169,3 @@ std::optional<std::string> exact_text(const rational& x, notation n, exponent_wi
   if (!e) return std::nullopt;
   return ascii(*e);
 }
-
-bool is_negative(const std::string& x) { return !x.empty() && x[0] == '-'; }
-
-std::string magnitude(const std::string& x) { return is_negative(x) ? x.substr(1) : x; }
-
-std::string coefficient(const std::string& x) {
-  if (x == "1") return "";
-  if (x == "-1") return "-";
-  if (x.find('/') != std::string::npos) return (is_negative(x) ? "-(" : "(") + magnitude(x) + ")";
-  if (x.find('e') != std::string::npos) return x + "*";
-  return x;
-}
-
-std::string signed_term(const std::string& x) {
-  return (is_negative(x) ? " - " : " + ") + magnitude(x);
-}

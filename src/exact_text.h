@@ -61,17 +61,3 @@ std::optional<expression> surd_expression(const quadratic_surd& x, notation n,
 // number of X is too long.
 std::optional<expression> factor_expression(const quadratic_surd& x, notation n,
                                             exponent_width width);
-
-// For the equation's own lines, which are still written as text: whether
-// the written number X is negative, and X without its sign.
-bool is_negative(const std::string& x);
-std::string magnitude(const std::string& x);
-
-// The written number X as the factor in front of the unknown: nothing for
-// 1 and a bare minus for -1; a fraction in parentheses, (1/3)x; a number in
-// scientific notation with "*", so that 1e+300*x^2 does not read as an
-// exponent of 300x.
-std::string coefficient(const std::string& x);
-
-// " + X" or " - X" with X's magnitude, a term after the first.
-std::string signed_term(const std::string& x);

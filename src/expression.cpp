@@ -87,6 +87,23 @@ std::string write_coefficient(const expression& x) {
   return out;
 }
 
+// A product as typed, its operators kept. After a division, a factor with
+// no sign multiplies the quotient, 1/3x being (1/3)x, and says so; one after
+// a number in scientific notation gets a sign, 1e+300*x.
+std::string write_typed_product(const expression& x) {
+  std::string out;
+  bool divided = false;
+  for (std::size_t i = 0; i < x.parts.size(); ++i) {
+    const char op = x.digits[i];
+    if (i > 0 && op == ' ' && divided) out = bracketed(out);
+    if (i > 0 && op == ' ' && is_scientific(x.parts[i - 1])) out += "*";
+    if (op == '*' || op == '/') out += op;
+    out += write(x.parts[i]);
+    divided = divided || op == '/';
+  }
+  return out;
+}
+
 std::string write(const expression& x) {
   switch (x.what) {
     case kind::number:
@@ -134,6 +151,19 @@ std::string write(const expression& x) {
       return "R \\ {" + write(x.parts[0]) + "}";
     case kind::spoken:
       return x.digits;
+    case kind::group:
+      return bracketed(write(x.parts[0]));
+    case kind::typed_sum: {
+      std::string out;
+      for (std::size_t i = 0; i < x.parts.size(); ++i) {
+        const bool minus = x.digits[i] == '-';
+        out += i == 0 ? (minus ? "-" : "") : (minus ? " - " : " + ");
+        out += write(x.parts[i]);
+      }
+      return out;
+    }
+    case kind::typed_product:
+      return write_typed_product(x);
   }
   return {};
 }
@@ -217,6 +247,23 @@ std::string ml_coefficient(const expression& x) {
   return row(out);
 }
 
+std::string ml_typed_product(const expression& x) {
+  std::string out;
+  bool divided = false;
+  for (std::size_t i = 0; i < x.parts.size(); ++i) {
+    const char op = x.digits[i];
+    if (i > 0 && op == ' ' && divided) out = ml_bracketed(out);
+    if (i > 0 && op == ' ') {
+      out += is_scientific(x.parts[i - 1]) ? mo(times_sign) : mo(invisible_times);
+    }
+    if (op == '*') out += mo(times_sign);
+    if (op == '/') out += mo("/");
+    out += ml(x.parts[i]);
+    divided = divided || op == '/';
+  }
+  return row(out);
+}
+
 std::string ml(const expression& x) {
   switch (x.what) {
     case kind::number:
@@ -262,6 +309,19 @@ std::string ml(const expression& x) {
                  ml(x.parts[0]) + mo("}"));
     case kind::spoken:
       return ml(x.parts[0]);
+    case kind::group:
+      return ml_bracketed(ml(x.parts[0]));
+    case kind::typed_sum: {
+      std::string out;
+      for (std::size_t i = 0; i < x.parts.size(); ++i) {
+        const bool minus = x.digits[i] == '-';
+        if (i > 0 || minus) out += mo(minus ? minus_sign : "+");
+        out += ml(x.parts[i]);
+      }
+      return row(out);
+    }
+    case kind::typed_product:
+      return ml_typed_product(x);
   }
   return {};
 }
@@ -334,6 +394,20 @@ expression set_union(expression left, expression right) {
 }
 
 expression all_but(expression x) { return node(kind::all_but, parts(std::move(x))); }
+
+expression group(expression inside) { return node(kind::group, parts(std::move(inside))); }
+
+expression typed_sum(std::vector<expression> terms, std::string signs) {
+  expression e = node(kind::typed_sum, std::move(terms));
+  e.digits = std::move(signs);
+  return e;
+}
+
+expression typed_product(std::vector<expression> factors, std::string operators) {
+  expression e = node(kind::typed_product, std::move(factors));
+  e.digits = std::move(operators);
+  return e;
+}
 
 expression spoken(std::string words, expression formula) {
   expression e = node(kind::spoken, parts(std::move(formula)));

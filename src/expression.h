@@ -27,6 +27,11 @@ struct expression {
     all_but,      // R \ {A}
     spoken,       // words in the console, a formula on the page: "pierwiastek
                   // z delty" there, √Δ here
+    // An equation as the student typed it, each sign and parenthesis kept:
+    group,          // (A)
+    typed_sum,      // -A + B - C: digits holds each term's sign, '+' or '-'
+    typed_product,  // 2x, 3*x, 1/3x: digits holds each factor's operator,
+                    // '*', '/' or ' ' for none (the first's is ' ')
   };
   kind what = kind::number;
   bool negative = false;     // a number's sign
@@ -67,6 +72,9 @@ expression set_union(expression left, expression right);
 expression all_but(expression x);
 // WORDS in ASCII, FORMULA in MathML.
 expression spoken(std::string words, expression formula);
+expression group(expression inside);
+expression typed_sum(std::vector<expression> terms, std::string signs);
+expression typed_product(std::vector<expression> factors, std::string operators);
 
 // Whether X is written with a minus in front, and X without it.
 bool is_negative(const expression& x);

@@ -540,16 +540,12 @@ work_line fault_line(const solution& s) {
   return line(out + std::string(fault_text(s.fault)));
 }
 
-// The work of an equation typed as one, up to its coefficients, each line
-// as words alone.
+// The work of an equation typed as one, up to its coefficients.
 void equation_work_lines(const solution& s, exponent_width width, std::vector<work_line>& out) {
   if (!s.work) return;
-  const std::string text =
-      equation_lines(*s.work, s.a.value, s.b.value, s.c.value, notation_of(s), width);
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    out.push_back(line(std::string_view(text).substr(start, end - start)));
-    start = end + 1;
+  for (std::vector<expression>& sides :
+       equation_lines(*s.work, s.a.value, s.b.value, s.c.value, notation_of(s), width)) {
+    out.push_back(line("", std::move(sides)));
   }
 }
 

@@ -210,6 +210,8 @@ class Parser:
             return Surd.of(self.x)
         if token in NAMES:
             return Surd.of(NAMES[token])
+        if len(token) == 1 and token.islower() and token != "u":
+            return Surd.of(self.x)  # the unknown the equation was typed in
         if token == "inf":
             return ("inf", 1)
         if token == "R":

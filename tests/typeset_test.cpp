@@ -179,7 +179,14 @@ std::string with_values(const std::string& text) {
         break;
       }
     }
-    if (!named) out += text[i++];
+    if (named) continue;
+    // Another letter is the unknown the equation was typed in; an e after
+    // a digit is an exponent's.
+    const char ch = text[i];
+    const bool exponent =
+        ch == 'e' && i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1])) != 0;
+    out += std::islower(static_cast<unsigned char>(ch)) != 0 && !exponent && ch != 'u' ? 'x' : ch;
+    ++i;
   }
   return out;
 }
