@@ -990,6 +990,13 @@ std::vector<equation_case> equation_cases() {
        "(1/3)x^2 - x - 6 = 0\n"
        "a = 1/3, b = -1, c = -6\n"
        "delta = b^2 - 4ac = (-1)^2 - 4*(1/3)*(-6) = 1 + 8 = 9\n"},
+      // A number in scientific notation before the unknown it multiplies
+      // gets a sign of multiplication, as 1e+007x would read as an exponent.
+      {"ScientificBeforeTheUnknown", "1e7x^2 - 1 = 0\n", "x1 = -0.000316228\nx2 = 0.000316228\n",
+       "1e+007*x^2 - 1 = 0\n"
+       "10000000x^2 - 1 = 0\n"
+       "a = 1e+007, b = 0, c = -1\n"
+       "delta = b^2 - 4ac = 0^2 - 4*1e+007*(-1) = 0 + 40000000 = 40000000 = 4e+007\n"},
       // Moved to the left, a is negative.
       {"NegativeAfterMoving", "5 = x^2 + 4x\n", "x1 = 1\nx2 = -5\n",
        "5 = x^2 + 4x\n"
