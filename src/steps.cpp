@@ -89,12 +89,19 @@ work_line line(label l, std::vector<expression> values) {
 }
 
 // What every line of the work needs: the solution and its analysis, how
-// its numbers are written, and the exponent width.
+// its numbers are written, and the exponent width; and the values that
+// several lines show, each written once: the coefficients as typed,
+// exactly where that is short (typed_a) and else rounded (a_value), and p
+// and q exactly and rounded.
 struct work {
   const solution& s;
   const analysis& e;
   notation n;
   exponent_width width;
+  std::optional<expression> typed_a, typed_b, typed_c;
+  expression a_value, b_value, c_value;
+  std::optional<expression> p_exact, q_exact;
+  expression p_rounded, q_rounded;
 };
 
 // Decimals for an equation typed in decimals, fractions for one typed in
@@ -114,12 +121,31 @@ maybe typed_exactly(const exact_coefficient& k, exponent_width width) {
   return exact_expression(k.value, k.fraction ? notation::fraction : notation::decimal, width);
 }
 
-// Coefficient K as typed, exactly where that is short, else rounded.
-expression typed(const exact_coefficient& k, exponent_width width) {
-  return typed_exactly(k, width).value_or(rounded_expression(k.value, width));
-}
-
 maybe exact(const work& w, const rational& x) { return exact_expression(x, w.n, w.width); }
+
+work work_for(const solution& s, exponent_width width) {
+  const notation n = notation_of(s);
+  maybe a = typed_exactly(s.a, width);
+  maybe b = typed_exactly(s.b, width);
+  maybe c = typed_exactly(s.c, width);
+  expression a_value = a.value_or(rounded_expression(s.a.value, width));
+  expression b_value = b.value_or(rounded_expression(s.b.value, width));
+  expression c_value = c.value_or(rounded_expression(s.c.value, width));
+  return {s,
+          s.exact,
+          n,
+          width,
+          std::move(a),
+          std::move(b),
+          std::move(c),
+          std::move(a_value),
+          std::move(b_value),
+          std::move(c_value),
+          exact_expression(s.exact.p, n, width),
+          exact_expression(s.exact.q, n, width),
+          rounded_expression(s.exact.p, width),
+          rounded_expression(s.exact.q, width)};
+}
 
 expression rounded(const work& w, const rational& x) { return rounded_expression(x, w.width); }
 
@@ -155,10 +181,9 @@ label delta_label() {
 }
 
 work_line delta_line(const work& w) {
-  const solution& s = w.s;
-  const maybe a = typed_exactly(s.a, w.width);
-  const maybe b = typed_exactly(s.b, w.width);
-  const maybe c = typed_exactly(s.c, w.width);
+  const maybe& a = w.typed_a;
+  const maybe& b = w.typed_b;
+  const maybe& c = w.typed_c;
   const maybe b_squared = exact(w, w.e.b_squared);
   const maybe four_ac = exact(w, w.e.four_ac);
   const maybe delta = exact(w, w.e.delta);
@@ -211,7 +236,7 @@ work_line double_root_line(const work& w) {
   const expression last = printed_expression(w.s.x0.printed, w.width);
   const maybe minus_b = exact(w, -w.s.b.value);
   const maybe twice_a = exact(w, w.e.twice_a);
-  const maybe value = exact(w, x0);
+  const maybe& value = w.p_exact;
   const label l = starting(parts(symbol("x0"), minus_b_over_2a()));
   if (!minus_b || !twice_a || !value) return line(l, parts(last));
   return line(l, chain(division(*minus_b, *twice_a), sign(x0) == 0 ? maybe() : value, last));
@@ -228,26 +253,21 @@ expression sum_of(std::vector<expression> terms) {
 
 expression general_form(const work& w) {
   const solution& s = w.s;
-  std::vector<expression> terms{coefficient(typed(s.a, w.width), parts(power(unknown(), two())))};
-  if (sign(s.b.value) != 0) terms.push_back(coefficient(typed(s.b, w.width), parts(unknown())));
-  if (sign(s.c.value) != 0) terms.push_back(typed(s.c, w.width));
+  std::vector<expression> terms{coefficient(w.a_value, parts(power(unknown(), two())))};
+  if (sign(s.b.value) != 0) terms.push_back(coefficient(w.b_value, parts(unknown())));
+  if (sign(s.c.value) != 0) terms.push_back(w.c_value);
   return sum_of(std::move(terms));
-}
-
-// X exactly where that is short, else rounded.
-expression exact_or_rounded(const work& w, const rational& x) {
-  return exact(w, x).value_or(rounded(w, x));
 }
 
 // A(x − P)² + Q, or Ax² + Q when P is zero.
 expression canonical_form(const work& w) {
   const rational& p = w.e.p;
   const rational& q = w.e.q;
-  const expression a = typed(w.s.a, w.width);
+  const expression& a = w.a_value;
   std::vector<expression> terms{
       sign(p) == 0 ? coefficient(a, parts(power(unknown(), two())))
-                   : coefficient(a, parts(power(factor(exact_or_rounded(w, p)), two())))};
-  if (sign(q) != 0) terms.push_back(exact_or_rounded(w, q));
+                   : coefficient(a, parts(power(factor(w.p_exact.value_or(w.p_rounded)), two())))};
+  if (sign(q) != 0) terms.push_back(w.q_exact.value_or(w.q_rounded));
   return sum_of(std::move(terms));
 }
 
@@ -275,7 +295,7 @@ maybe root_factor(const work& w, const std::optional<quadratic_surd>& x, const r
 // root has no factor to write.
 maybe factored_form(const work& w) {
   const solution& s = w.s;
-  const expression a = typed(s.a, w.width);
+  const expression& a = w.a_value;
   if (s.kind == outcome::double_root) {
     const maybe f = root_factor(w, make_surd(w.e.p, {}, 1), s.x0);
     if (!f) return std::nullopt;
@@ -428,12 +448,13 @@ void chapter(const work& w, std::vector<work_line>& out) {
   if (s.kind != outcome::no_real_roots) {
     viete_lines(out, s.kind == outcome::double_root, both(w, w.e.sum), both(w, w.e.product));
   }
-  const both_values axis = both(w, w.e.p);
+  const both_values axis{w.p_exact, w.p_rounded};
   fitted_line(out, label{text::steps::axis, parts(unknown())}, axis);
   fitted_line(out, text::steps::y_intercept, written(both(w, s.c.value), [](expression y) {
                 return pair(number_expression(false, "0"), std::move(y));
               }));
-  fitted_line(out, text::steps::value_set, written(both(w, w.e.q), [&](expression y) {
+  fitted_line(out, text::steps::value_set,
+              written(both_values{w.q_exact, w.q_rounded}, [&](expression y) {
                 return upward ? onwards(std::move(y), true) : up_to(std::move(y), true);
               }));
   const auto left = written(axis, [](expression x) { return up_to(std::move(x), true); });
@@ -564,11 +585,11 @@ std::vector<work_line> work_lines(const solution& s, exponent_width width) {
     }
     return out;
   }
-  const work w{s, s.exact, notation_of(s), width};
+  const work w = work_for(s, width);
   equation_work_lines(s, width, out);
-  out.push_back(line_of(piece(starting(parts(a())), parts(typed(s.a, width))),
-                        piece({text::steps::between, parts(b())}, parts(typed(s.b, width))),
-                        piece({text::steps::between, parts(c())}, parts(typed(s.c, width)))));
+  out.push_back(line_of(piece(starting(parts(a())), parts(w.a_value)),
+                        piece({text::steps::between, parts(b())}, parts(w.b_value)),
+                        piece({text::steps::between, parts(c())}, parts(w.c_value))));
   out.push_back(delta_line(w));
 
   switch (s.kind) {
@@ -586,10 +607,10 @@ std::vector<work_line> work_lines(const solution& s, exponent_width width) {
       break;
   }
 
-  const expression p_rounded = rounded(w, s.exact.p);
-  const expression q_rounded = rounded(w, s.exact.q);
-  const maybe p_exact = exact(w, s.exact.p);
-  const maybe q_exact = exact(w, s.exact.q);
+  const expression& p_rounded = w.p_rounded;
+  const expression& q_rounded = w.q_rounded;
+  const maybe& p_exact = w.p_exact;
+  const maybe& q_exact = w.q_exact;
   out.push_back(line(starting(parts(symbol("p"), minus_b_over_2a())), chain(p_exact, p_rounded)));
   out.push_back(line(starting(parts(symbol("q"), division(negation(delta()), times_a("4")))),
                      chain(q_exact, q_rounded)));
