@@ -416,6 +416,17 @@ TEST(TypesetWork, MathMLHasItsTwinsValue) {
       "1 1 -1",
       "7 0 -3",
       "-1/2 1/3 1/5",
+      "t^2 - 5t + 6 = 0",
+      "2(x - 1)^2 - 8 = 0",
+      "x(x + 5) = -6",
+      "1/3x^2 - x - 6 = 0",
+      "2x/4 + x^2 = 1",
+      "x\u00b2 \u2212 4 = 0",
+      "-x^2 + 4 = 0",
+      "x^2 - x - 2",
+      "1e7x^2 - 1 = 0",
+      "3x^2 - 2x = 5 - (x - 1)(x + 1)",
+      "-(x + 1)^2 + 2*x*x = 3",
   };
   int read = 0;
   for (const char* line : lines) read += check_line(line);
