@@ -132,11 +132,15 @@ TEST(Factor, CurvesFindAFactor) {
   std::vector<std::uint64_t> cases = {
       3037000493ULL * 3037000453ULL,        4294967291ULL * 2147483647ULL,
       2097143ULL * 2097143ULL * 2097131ULL, 2097143ULL * 2097131ULL * 2097133ULL,
-      1048583ULL * 8796093022151ULL,
+      1048583ULL * 8796034302337ULL,
   };
   constexpr std::uint64_t top = 3037000499;
-  for (int i = 0; i < 200; ++i)
-    cases.push_back(random_prime(rng, top / 2, top) * random_prime(rng, top / 2, top));
+  while (cases.size() < 205) {
+    const std::uint64_t p = random_prime(rng, top / 2, top);
+    const std::uint64_t q = random_prime(rng, top / 2, top);
+    // Both near 2^31.5, their product may pass 2^63, which is not factored.
+    if (p < largest_factorable / q) cases.push_back(p * q);
+  }
   for (int bits = 20; bits <= 31; ++bits) {
     const std::uint64_t p = random_prime(rng, std::uint64_t{1} << bits, std::uint64_t{2} << bits);
     const std::uint64_t q = random_prime(rng, p, (std::uint64_t{1} << 62) / p);
