@@ -31,7 +31,6 @@ maybe terms_expression(const writer& out, const std::vector<term>& terms) {
     if (t.power == 2) x = power(std::move(x), number_expression(false, "2"));
     parts_of_sum.push_back(coefficient(std::move(*c), parts(std::move(x))));
   }
-  if (parts_of_sum.size() == 1) return std::move(parts_of_sum[0]);
   return sum(std::move(parts_of_sum));
 }
 

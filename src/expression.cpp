@@ -351,7 +351,10 @@ expression negation(expression a) {
   return node(kind::negation, parts(std::move(a)));
 }
 
-expression sum(std::vector<expression> terms) { return node(kind::sum, std::move(terms)); }
+expression sum(std::vector<expression> terms) {
+  if (terms.size() == 1) return std::move(terms[0]);
+  return node(kind::sum, std::move(terms));
+}
 
 expression product(std::vector<expression> factors) {
   return node(kind::product, std::move(factors));

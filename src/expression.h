@@ -57,6 +57,7 @@ expression number_expression(bool negative, std::string digits, std::string deno
 expression symbol(std::string name);
 // -A; a number's own sign flips, so that -3 has one form.
 expression negation(expression a);
+// TERMS added; a lone term is itself, so that its sign stays its own.
 expression sum(std::vector<expression> terms);
 expression product(std::vector<expression> factors);
 // NUMBER written before FACTORS, which it multiplies: nothing for 1, a bare

@@ -245,18 +245,12 @@ work_line double_root_line(const work& w) {
 // The factor (x − R) for the number R, its sign folded.
 expression factor(const expression& r) { return sum(parts(unknown(), negation(r))); }
 
-// TERMS as one sum, or its one term.
-expression sum_of(std::vector<expression> terms) {
-  if (terms.size() == 1) return terms[0];
-  return sum(std::move(terms));
-}
-
 expression general_form(const work& w) {
   const solution& s = w.s;
   std::vector<expression> terms{coefficient(w.a_value, parts(power(unknown(), two())))};
   if (sign(s.b.value) != 0) terms.push_back(coefficient(w.b_value, parts(unknown())));
   if (sign(s.c.value) != 0) terms.push_back(w.c_value);
-  return sum_of(std::move(terms));
+  return sum(std::move(terms));
 }
 
 // A(x − P)² + Q, or Ax² + Q when P is zero.
@@ -268,7 +262,7 @@ expression canonical_form(const work& w) {
       sign(p) == 0 ? coefficient(a, parts(power(unknown(), two())))
                    : coefficient(a, parts(power(factor(w.p_exact.value_or(w.p_rounded)), two())))};
   if (sign(q) != 0) terms.push_back(w.q_exact.value_or(w.q_rounded));
-  return sum_of(std::move(terms));
+  return sum(std::move(terms));
 }
 
 // Whether PRINTED is exactly X: a zero of either sign for zero, or six
