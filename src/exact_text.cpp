@@ -148,12 +148,6 @@ std::optional<expression> factor_expression(const quadratic_surd& x, notation n,
   return sum(parts(symbol("x"), negation(std::move(*root))));
 }
 
-std::optional<std::string> fraction_text(const rational& x) {
-  const auto e = fraction_expression(x);
-  if (!e) return std::nullopt;
-  return ascii(*e);
-}
-
 std::optional<std::string> decimal_text(const rational& x, exponent_width width) {
   const auto e = decimal_expression(x, width);
   if (!e) return std::nullopt;
@@ -162,10 +156,4 @@ std::optional<std::string> decimal_text(const rational& x, exponent_width width)
 
 std::string rounded_text(const rational& x, exponent_width width) {
   return ascii(rounded_expression(x, width));
-}
-
-std::optional<std::string> exact_text(const rational& x, notation n, exponent_width width) {
-  const auto e = exact_expression(x, n, width);
-  if (!e) return std::nullopt;
-  return ascii(*e);
 }

@@ -19,13 +19,12 @@
 inline constexpr std::size_t longest_exact_integer = 24;
 
 // Each value comes as an expression (expression.h), which the ASCII and the
-// MathML writers set, and as ASCII text.
+// MathML writers set; those that the sketch writes, also as ASCII text.
 
 // X written out: an integer's digits ("-12"), or a fraction in lowest terms
 // with a positive denominator ("-9/8"). Nothing where a part is longer than
 // longest_exact_integer.
 std::optional<expression> fraction_expression(const rational& x);
-std::optional<std::string> fraction_text(const rational& x);
 
 // X, whose denominator divides a power of ten, with all its significant
 // digits in the notation of the printed numbers (format_digits): "0.1225",
@@ -47,11 +46,10 @@ expression printed_expression(const printed_number& x, exponent_width width);
 // in integers or with a fraction, in fractions.
 enum class notation { decimal, fraction };
 std::optional<expression> exact_expression(const rational& x, notation n, exponent_width width);
-std::optional<std::string> exact_text(const rational& x, notation n, exponent_width width);
 
 // X over one bar, with the common factor cancelled: "(3 - sqrt(5))/2",
 // "1 - sqrt(5)", "-sqrt(2)/2", "2*sqrt(5)", "sqrt(33)/4"; a rational X as
-// exact_text writes it. Nothing where a number of it is too long.
+// exact_expression writes it. Nothing where a number of it is too long.
 std::optional<expression> surd_expression(const quadratic_surd& x, notation n,
                                           exponent_width width);
 
