@@ -90,6 +90,8 @@ std::string answer(const request& asked, const solution& s, exponent_width width
 
 page_texts page_for_line(std::string_view line, exponent_width width) {
   const solution s = solved_line(line);
-  return {utf8(report(s, width)), utf8(steps(s, width)), utf8(graph(s, width)), graph_svg(s),
-          typeset(work_lines(s, width))};
+  // The work is built once for both of its forms.
+  const std::vector<work_line> lines = work_lines(s, width);
+  return {utf8(report(s, width)), utf8(ascii_lines(lines)), utf8(graph(s, width)), graph_svg(s),
+          typeset(lines)};
 }

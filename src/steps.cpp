@@ -623,8 +623,12 @@ std::vector<work_line> work_lines(const solution& s, exponent_width width) {
   return out;
 }
 
-std::string steps(const solution& s, exponent_width width) {
+std::string ascii_lines(const std::vector<work_line>& lines) {
   std::string out;
-  for (const work_line& l : work_lines(s, width)) out += ascii_line(l) + "\n";
+  for (const work_line& l : lines) out += ascii_line(l) + "\n";
   return out;
+}
+
+std::string steps(const solution& s, exponent_width width) {
+  return ascii_lines(work_lines(s, width));
 }

@@ -27,3 +27,6 @@ std::vector<work_line> work_lines(const solution& s, exponent_width width);
 // value is exact for the equation as typed, written in simplest form where
 // that is short, and rounded once to the digits that are printed.
 std::string steps(const solution& s, exponent_width width);
+
+// LINES as steps writes them, each ending in "\n".
+std::string ascii_lines(const std::vector<work_line>& lines);
