@@ -267,8 +267,20 @@ qs_with_wine() {
     mkdir -p "$(dirname "$prefix")" || exit 1
     "$wine" wineboot --init >"$prefix.log" 2>&1 || die "wineboot failed in $prefix: see $prefix.log"
     "$WINESERVER" --wait || die "the Wine server of $prefix did not end"
-    "$WINESERVER" --persistent || die "no Wine server could start for $prefix"
-    "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || die "Wine cannot start a program in $prefix"
+    # The first program of a server's session boots it (wineboot). Under
+    # qemu that boot has been seen to deadlock, two services.exe waiting on
+    # each other, and then every program waits minutes for it and every test
+    # runs out of time. The first program takes about 2 s; one that has not
+    # ended within 120 s restarts the server, up to three times.
+    local attempt
+    for attempt in 1 2 3; do
+      "$WINESERVER" --persistent || die "no Wine server could start for $prefix"
+      timeout 120 "$wine" cmd /c exit </dev/null >/dev/null 2>&1 && break
+      [[ $attempt -lt 3 ]] || die "Wine cannot start a program in $prefix"
+      echo "Wine: the first program in $prefix did not end within 120 s; its server starts again" >&2
+      "$WINESERVER" --kill 2>/dev/null || true
+      "$WINESERVER" --wait 2>/dev/null || true
+    done
     "$@"
   )
 }
